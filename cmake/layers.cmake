@@ -1,4 +1,6 @@
-# One precompiled header of standard and maths headers serves every target.
+# One precompiled header of standard and maths headers serves every target. GCC uses it only where these
+# macros agree with it, and SDL's packages set them.
+add_compile_definitions(_REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE fmt::fmt glm::glm)
