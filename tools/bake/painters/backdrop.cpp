@@ -7,8 +7,8 @@ namespace {
 void PaintNebula(Picture& picture, const Arguments& args) {
     constexpr glm::ivec2 kCells{3, 4};
     constexpr float kSwirl = 1.1f;
-    constexpr float kThinnest = 0.4f;
-    constexpr float kContrast = 2.7f;
+    constexpr float kThinnest = 0.33f;
+    constexpr float kContrast = 2.4f;
     const Ramp ramps[] = {args.RampAt(0), args.RampAt(1)};
     picture.Shade([&](int x, int y) {
         glm::vec2 point = PixelCentre(x, y) / picture.Size() * glm::vec2(kCells);

@@ -24,6 +24,18 @@ void PaintGlint(Picture& picture, const Arguments& args) {
     });
 }
 
+/// A ragged puff that is hottest near its top; the cooler it is, the more it frays.
+void DrawBillow(Picture& picture, glm::vec2 centre, float size, float heat, const Ramp& ramp) {
+    const float grain = 1.5f + picture.Width() / 28.0f;
+    picture.Shade([&](int x, int y) {
+        const glm::vec2 point = (PixelCentre(x, y) - centre) / size;
+        if (glm::length(point) > 1.5f) return kClear;
+        const float curl = Fractal((PixelCentre(x, y) - centre * 0.6f) / grain, 2) - 0.5f;
+        if (glm::length(point) + curl * (1.2f - heat * 0.7f) > 1) return kClear;
+        return ramp.At(heat + 0.24f - glm::distance(point, {-0.15f, -0.3f}) * 0.34f - curl * 0.35f);
+    });
+}
+
 /// blast RADIUS RAMP SEED: over the frames, a flash that billows out, cools and tears apart.
 void PaintBlast(Picture& picture, const Arguments& args) {
     constexpr int kBillows = 11;
@@ -42,10 +54,8 @@ void PaintBlast(Picture& picture, const Arguments& args) {
         const glm::vec2 centre = picture.Centre() + way * radius * reach * (0.3f + 0.8f * EaseOut(phase));
         const float age = phase * dice.Range(0.95f, 1.2f) * (1.4f - reach * 0.6f);
         const float size = radius * dice.Range(0.36f, 0.46f) * std::min(0.7f + age * 1.5f, (1.1f - age) * 1.7f);
-        const float heat = 1.2f - age * 1.35f - reach * 0.3f;
-        picture.Disc(centre, size, ramp.At(heat - 0.18f));
-        picture.Disc(centre - glm::vec2(0.1f, 0.2f) * size, size * 0.8f, ramp.At(heat));
-        picture.Disc(centre - glm::vec2(0.2f, 0.35f) * size, size * 0.45f, ramp.At(heat + 0.16f));
+        const float heat = 1.2f - age * 1.15f - reach * 0.3f;
+        if (size > 0) DrawBillow(picture, centre, size, heat, ramp);
     }
 }
 
@@ -116,5 +126,5 @@ const Painter kShockwave("shockwave", PaintShockwave);
 const Painter kGlow("glow", PaintGlow);
 const Painter kBolt("bolt", PaintBolt);
 
-} // namespace
-} // namespace qv::bake
+}  // namespace
+}  // namespace qv::bake
