@@ -3,17 +3,30 @@
 
 #include "bake/pixels/export.h"
 #include "bake/pixels/library.h"
+#include "bake/sound/synth.h"
 #include "bake/store/store.h"
 
 namespace qv::bake {
 namespace {
+
+void BakeSound(const Source& source, Store& store) {
+    const std::string path = std::filesystem::path(source.path).replace_extension(".wav");
+    try {
+        store.Write(path, EncodeWav(Synthesise(ParseSoundRecipe(source.text))));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", source.path, error.what()));
+    }
+}
 
 void BakeAll(const std::vector<Source>& sources, Library& library, const std::string& folder) {
     Store store(folder);
     ExportSprites(library, store);
     for (const Source& source : sources) {
         if (source.path.ends_with(".pix") || source.path.ends_with(".md")) continue;
-        store.Write(source.path, source.text);
+        if (source.path.ends_with(".sound"))
+            BakeSound(source, store);
+        else
+            store.Write(source.path, source.text);
     }
     store.RemoveStale();
 }
