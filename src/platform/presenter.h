@@ -7,7 +7,7 @@
 
 namespace qv {
 
-enum class Notice { NoAddress, LinkFailed, CopiedToClipboard, SaveFailed, SaveDamaged, SignInFailed };
+enum class Notice { NoAddress, LinkFailed, CopiedToClipboard, SaveFailed, SaveDamaged };
 
 struct AdvertCard {
     bool isRewarded = false;
@@ -38,6 +38,7 @@ public:
     virtual void ShowAdvert(AdvertCard card) = 0;
     virtual void ShowLeaderboard(const std::vector<LeaderboardRow>& rows) = 0;
     virtual void ShowAchievements(const std::vector<AchievementRow>& rows) = 0;
+    virtual void ShowUnlocked(const AchievementRow& achievement) = 0;
     virtual void ShowNotice(Notice notice) = 0;
 };
 

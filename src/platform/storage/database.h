@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/storage/sql.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace qv {
+
+class PresenterSlot;
+
+// A SQLite file that never stops the game: a damaged one is set aside, one that cannot be written is only read,
+// and both are reported. A write goes to the write-ahead log, so it outlives a killed process without ever
+// waiting for the disk; only Settle and closing wait for it.
+class Database {
+public:
+    // `schema` creates the tables that are missing and selects every column that will be read.
+    Database(std::filesystem::path file, const char* schema, PresenterSlot& presenter);
+
+    // Nothing when the read fails.
+    std::optional<std::vector<SqlRow>> Read(const char* statement, std::initializer_list<SqlValue> parameters = {});
+
+    // Stores all that `work` writes, or none of it and answers false.
+    bool Write(const std::function<void(SqlConnection&)>& work);
+
+    // Makes what was written proof against a power cut.
+    void Settle();
+
+private:
+    void Open();
+    void OpenFile();
+    void OpenCopyInMemory();
+    bool SetAside();
+    void ReportWriteFault(const char* reason);
+
+    std::filesystem::path _file;
+    const char* _schema;
+    PresenterSlot& _presenter;
+    std::optional<SqlConnection> _sql;
+    bool _isOnDisk = false;
+    bool _isFaultReported = false;
+};
+
+}  // namespace qv
