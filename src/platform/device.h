@@ -24,7 +24,7 @@ class PresenterSlot;
 struct DeviceParts {
     const Settings& settings;
     const std::filesystem::path& dataFolder;
-    Screen& screen;
+    DeviceScreen& screen;
     Clock& clock;
     Locale& locale;
     SoundOutput& sound;

@@ -21,7 +21,7 @@ HostCore::~HostCore() {
     SaveAll();
 }
 
-DeviceParts HostCore::PartsWith(Screen& screen, SoundOutput& sound, VibratorService& vibrator, Links& links) {
+DeviceParts HostCore::PartsWith(DeviceScreen& screen, SoundOutput& sound, VibratorService& vibrator, Links& links) {
     return {settings, _folder.Path(), screen, _clock, _locale,  sound,      vibrator, links,
             process,  _preferences,   _http,  _games, _adverts, _analytics, presenter};
 }

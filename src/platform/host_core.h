@@ -18,7 +18,7 @@ public:
     HostCore(const std::filesystem::path& dataFolder, Settings deployment, Clock& clock, std::string_view systemLocale);
     ~HostCore();
 
-    DeviceParts PartsWith(Screen& screen, SoundOutput& sound, VibratorService& vibrator, Links& links);
+    DeviceParts PartsWith(DeviceScreen& screen, SoundOutput& sound, VibratorService& vibrator, Links& links);
 
     // For the application pause, after the game has had its say: everything reaches the disk.
     void Suspend();

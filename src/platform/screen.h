@@ -15,9 +15,9 @@ struct PixelRect {
 };
 
 // The screen as the game sees it, whatever the size of the window that shows it.
-class Screen {
+class DeviceScreen {
 public:
-    virtual ~Screen() = default;
+    virtual ~DeviceScreen() = default;
 
     virtual glm::ivec2 Size() const = 0;
     virtual PixelRect SafeArea() const { return {0, 0, Size().x, Size().y}; }

@@ -19,7 +19,7 @@ struct SimulatedClock final : Clock {
     LocalTime now = ToLocalTime({.year = 2030, .month = 3, .day = 9, .hour = 12});
 };
 
-struct SimulatedScreen final : Screen {
+struct SimulatedScreen final : DeviceScreen {
     glm::ivec2 Size() const override { return size; }
     void KeepAwake(bool awake) override { isKeptAwake = awake; }
 

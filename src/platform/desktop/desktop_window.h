@@ -14,7 +14,7 @@ union SDL_Event;
 namespace qv {
 
 // The resizable window that shows the game's screen and takes the player's input.
-class DesktopWindow final : public Screen {
+class DesktopWindow final : public DeviceScreen {
 public:
     explicit DesktopWindow(glm::ivec2 screenSize);
 
