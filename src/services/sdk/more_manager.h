@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "platform/http.h"
+
+#include <array>
+#include <map>
+
+namespace qv::QZ {
+
+enum class ZELA_OS { _aos, _ios };
+enum class ZELA_SCREEN { _row, _col };
+enum class ZELA_IMGTYPE { _webp, _png };
+enum class ZELA_EXIST { _none_exist, _exist };
+
+// Until the list is ready `nExist` says that the image is present; from then on, that the game is installed.
+struct IconInfo {
+    ZELA_EXIST nExist{};
+    std::string strImgfile;  // the address, and then the cached file
+    std::string strPackage;
+};
+
+struct etcInfo {
+    ZELA_EXIST nExist{};
+    std::string strfile;
+};
+
+struct MoreEtcImgInfo {
+    std::string strBackgroundfile;
+    std::string strGotitfile;
+    std::string strBtnbackfile;
+    std::string strMorebtnfile;
+    std::string strStartbtnfile;
+    std::string strXbtnfile;
+};
+
+// Fetches the publisher's list of games with its images, and says whether the more-games screen may be shown.
+class MoreManager : public Component {
+public:
+    static constexpr int kShownGames = 12;
+
+    static MoreManager& Instance();
+    static void closeInstance() { _instance = nullptr; }
+
+    ZELA_SCREEN m_cScreen = ZELA_SCREEN::_col;
+
+    void Init();
+    void connect_cdn(ZELA_OS os, ZELA_IMGTYPE imgType, ZELA_SCREEN screen, const std::string& info,
+                     const std::string& country, const std::string& url, bool pushStart);
+
+    // The first call after a request also draws against the list's view rate.
+    bool isMoreViewOk();
+    void getIconlist(std::array<IconInfo, kShownGames>& icons, MoreEtcImgInfo& decorations) const;
+
+    void openMoregameUrl(std::string_view packageName) const;
+    void openMoregameDeveloperPage() const;
+    void setPackagename(const std::string& package) { m_strInstallList.push_back(package); }
+    void NativeInstallPackage(const std::string& package);
+    void NativeMoreSet(std::string_view data);
+
+private:
+    static constexpr int kDefaultViewRate = 10;  // percent
+
+    void checkInstalledPackage();
+    void setMoreJson(std::string_view document);
+    void Fetch(const std::string& address);
+    void MarkPresent(const std::string& address, const std::string& file);
+    void package_install_check();
+
+    static inline Ref<MoreManager> _instance;
+    ZELA_OS m_cOs = ZELA_OS::_aos;
+    int m_nViewRate = kDefaultViewRate;
+    bool m_bDownloadDone = false;
+    bool m_bFirstIconCall = true;
+    bool m_bPushStart = false;
+    int m_nDownloadIconCnt = 0;
+    int m_nDownloadEtcCnt = 0;
+    std::string m_strImgFormat;
+    std::string m_strInfo;
+    std::string m_strCountry;
+    std::vector<IconInfo> m_IconinfoVector;
+    std::vector<std::string> m_strInstallList;
+    std::array<etcInfo, 6> g_etcInfo;
+    std::unique_ptr<HttpCall> _listCall;
+    std::map<std::string, std::unique_ptr<HttpCall>> _downloads;  // by address
+};
+
+}  // namespace qv::QZ

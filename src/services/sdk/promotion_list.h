@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::QZ {
+
+// Who reads the list, which decides on its keys and on the games that stay in it.
+struct PromotionAudience {
+    bool isIos = false;
+    bool isLandscape = false;
+    std::string package;
+    std::string country;
+};
+
+// Image addresses are without their extension.
+struct PromotionList {
+    struct Game {
+        std::string package;
+        std::string icon;
+    };
+
+    std::optional<int> viewRate;
+    std::array<std::string, 6> decorations;
+    std::vector<Game> games;
+};
+
+// Nothing when the document is malformed, lacks a decoration or denies this application.
+std::optional<PromotionList> ReadPromotionList(std::string_view document, const PromotionAudience& audience);
+
+std::vector<std::string> SplitAtBars(std::string_view text);
+std::optional<int> ParseInteger(std::string_view text);
+
+}  // namespace qv::QZ
