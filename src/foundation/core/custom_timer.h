@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/reactive/streams.h"
+#include "foundation/core/events.h"
+
+namespace qv {
+
+// Counts scaled seconds over the frames of a stream that its owner supplies.
+class CustomTimer : public Tracked {
+public:
+    float NowTime = 0;
+    float Duration = 0;
+    // What Duration returns to after each completion.
+    float DefaultDuration = 0;
+    bool IsUpdate = false;
+    // Running, but held.
+    bool IsStop = false;
+    bool IsLoop = false;
+    Event_Default OnUpdate;
+    Event_Default OnComplete;
+
+    // `onComplete` ends with the timer, so it may use whatever holds the timer.
+    void TimerUpdate(const FrameStream& frames, Action onComplete = {});
+
+    // Raises OnComplete even on an idle timer.
+    void Complete();
+
+private:
+    void Advance();
+};
+
+}  // namespace qv
