@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 
@@ -17,6 +18,8 @@ public:
     struct Options {
         glm::ivec2 screenSize{720, 1280};
         std::uint64_t seed = 0;
+        // The resource store; empty stands for "assets" beside the executable.
+        std::filesystem::path assetFolder;
     };
 
     Engine();

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/assets/assets.h"
+#include "engine/core/math.h"
+
+namespace qv {
+
+class Atlas;
+class Batch;
+struct AtlasImage;
+struct Layer;
+
+struct Paint {
+    Color color = kWhite;
+    const Material* material = nullptr;
+    Color materialTint = kWhite;
+};
+
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+// One end of a stretch of ribbon: its two edges, and how far along the picture it is (1 is a whole picture).
+struct RibbonJoint {
+    Vec2 left{0};
+    Vec2 right{0};
+    float along = 0;
+    Color color = kWhite;
+};
+
+// Draws into the frame's one batch, in the order of the calls. Rectangles are in the space of `State.matrix`, y up.
+class Painter {
+public:
+    struct DrawingState {
+        // To screen pixels.
+        Affine matrix;
+        // In screen pixels.
+        Rect clip;
+        float alpha = 1;
+        MaskInteraction masking = MaskInteraction::None;
+    };
+
+    // Puts the state back when it goes.
+    class Saved {
+    public:
+        explicit Saved(Painter& painter) : _painter(painter), _state(painter.State) {}
+        ~Saved() { _painter.State = _state; }
+
+    private:
+        Painter& _painter;
+        DrawingState _state;
+    };
+
+    Painter(Atlas& atlas, Batch& batch, float windowPixelsPerScreenPixel);
+
+    DrawingState State;
+    // Where the sprite masks are, in screen pixels.
+    std::span<const Rect> Masks;
+
+    // Narrows the clip rectangle to the upright box around `rect`.
+    void ClipTo(const Rect& rect);
+
+    void Fill(const Rect& rect, const Paint& paint);
+    void Draw(const Sprite& sprite, const Rect& rect, const Paint& paint);
+    // Stretches `part` of the sprite (0 to 1 from its bottom left) over `rect`.
+    void DrawPart(const Sprite& sprite, const Rect& part, const Rect& rect, const Paint& paint);
+    // The borders keep `texelSize` units to the texel, and shrink only where they would not fit.
+    void DrawSliced(const Sprite& sprite, const Rect& rect, float texelSize, const Paint& paint);
+    // Repeats from the bottom left, scrolled by the material's texture offset.
+    void DrawTiled(const Sprite& sprite, const Rect& rect, Vec2 tileSize, const Paint& paint);
+    // A line `width` texels thick around the shape that Draw would give, reaching beyond `rect` where it must.
+    void DrawOutline(const Sprite& sprite, const Rect& rect, int width, Color color);
+    // The material's texture, or plain colour without one, between two joints. Their colours multiply the paint's.
+    void DrawRibbon(const RibbonJoint& from, const RibbonJoint& to, const Paint& paint);
+
+private:
+    template <class DrawLayer>
+    void ForEachLayer(const Sprite& sprite, const Paint& paint, DrawLayer drawLayer);
+    bool IsOutOfSight(const Rect& rect) const;
+    void PutImage(const Layer& layer, const Rect& rect);
+    void PutPart(const Layer& layer, const Rect& part, const Rect& rect);
+    void PutRibbon(const Sprite& sprite, const RibbonJoint& from, const RibbonJoint& to, const Paint& paint);
+
+    Atlas& _atlas;
+    Batch& _batch;
+    float _windowScale;
+};
+
+}  // namespace qv
