@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/scene/template.h"
+#include "foundation/core/events.h"
+#include "foundation/core/singleton_base.h"
+#include "game/flow/stage_map.h"
+
+namespace qv {
+
+class EffectManager;
+class Game_QuarnManager;
+class Game_SkarnManager;
+class Game_Tutorial;
+class Player;
+class Ui_Play;
+class UiManager;
+
+// Changes scenes and runs a game: it makes the board and the field, and ties them to each other and to the display.
+// It outlives every scene, so whatever it subscribes for one game belongs to that game's field.
+class GameManager : public SingletonBase<GameManager> {
+public:
+    // These die with their scene.
+    Ref<Game_QuarnManager> Game_QuarnMgr;
+    Ref<Game_SkarnManager> Game_SkarnMgr;
+    Ref<Game_Tutorial> Game_TutorialMgr;
+
+    // These lose their listeners at every scene change.
+    Event_Default OnGameStart;
+    Event_Bool OnNextStage;
+    Event_Int OnIncreaseCombo;
+
+    int Combo = 0;
+    // The tile value that the next merge must beat.
+    int ComboBlockNum = 0;
+    // The run is lost and a continue is pending.
+    bool IsGameOver = false;
+
+    // Scenes. Both questions are answered for the scene that is loaded, by whichever way it came.
+    GameSceneTag CurrentSceneTag() const;
+    UiManager& UiMgr();
+    // `onComplete` runs in the new scene, so it must not use anything of the old one.
+    void ChangeScene(GameSceneTag scene, Action onComplete = {});
+    void ChangeSceneNormal(GameSceneTag scene);
+
+    // A game as a whole
+    void GameStart(Game_QuarnTypeTag boardType);
+    void Tutorial(Game_QuarnTypeTag boardType);
+    void SetActiveSubGame(bool isActive);
+    void StopGame();
+    void DOFadeSubGame(float alpha, float duration);
+
+    // The stage cycle
+    void StartStage(bool isCreateEnemy);
+    void StageSetup(int stage);
+    bool IsCreateBigEnemy(int x, int y, int sizeX, int sizeY) const;
+    void CheckFinishStage();
+    void ShowUfo();
+    void Continue();
+    void ContinueReward();
+    void Ending();
+
+    // Rewards
+    void AddBullet();
+    void CompareCombo(std::vector<Ref<Block>>& merged);
+    void CreateIronBlock(Vec3 startPosition);
+
+    // Wiring, once a game
+    void AddQuarnEvent(Player& fighter);
+    void AddSkillEvent(Player& fighter);
+    void AddScoreEvent();
+    void AddUiEvent();
+    void AddTutorialEvent();
+    void AddPlayerSubscribe();
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+
+    Template _gameQuarn;
+    Template _gameSkarn;
+    Template _gameTutorial;
+    StageMap _stage;
+    bool _isCloseContinueAds = false;
+    bool _isGetContinueReward = false;
+    Ref<EffectManager> _effectMgr;
+    Ref<UiManager> _uiMgr;
+};
+
+}  // namespace qv
