@@ -102,7 +102,7 @@ struct GlobalState {
     void AddScore(int points);
 
     void MoveNowMoneyOfUserMoney();
-    void SaveHighScore();
+    void SaveHighScore() const;
 };
 
 inline GlobalState Globals;
