@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/contacts.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/reactive/timers.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -19,6 +21,8 @@ Engine::Engine(const Options& options) {
     Time::Reset();
     InputQueue::Reset();
     Screen::Resize(options.screenSize);
+    OpenAssetStore(options.assetFolder);
+    Renderer::TextureLimit = 0;
     Random() = Rng(options.seed);
     CosmeticRandom() = Rng(Random().Next());
     _world = std::make_unique<World>();

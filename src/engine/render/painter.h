@@ -55,6 +55,8 @@ public:
     Painter(Atlas& atlas, Batch& batch, float windowPixelsPerScreenPixel);
 
     DrawingState State;
+    // For what is laid out in the world, whatever its object does: lines, trails, particles left behind.
+    Affine WorldToScreen;
     // Where the sprite masks are, in screen pixels.
     std::span<const Rect> Masks;
 

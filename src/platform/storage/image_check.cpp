@@ -9,7 +9,11 @@ namespace {
 
 constexpr std::uint32_t kLargestSide = 4096;
 
-// A small file can claim any size, so its header is judged before anything is decoded. WebP bounds the size itself.
+bool IsPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG");
+}
+
+// A small file can claim any size, so its header is judged before anything is decoded.
 bool IsHugePng(std::string_view bytes) {
     const auto sideAt = [bytes](std::size_t offset) {
         std::uint32_t side = 0;
@@ -21,13 +25,31 @@ bool IsHugePng(std::string_view bytes) {
     return bytes.size() < kHeightOffset || sideAt(kWidthOffset) > kLargestSide || sideAt(kHeightOffset) > kLargestSide;
 }
 
+// Each of the three kinds of first chunk packs the two sides in its own way.
+bool IsHugeWebp(std::string_view bytes) {
+    constexpr std::size_t kHeaderSize = 30;
+    if (bytes.size() < kHeaderSize) return true;
+    const auto bitsAt = [bytes](std::size_t first, std::size_t count) {
+        std::uint32_t value = 0;
+        for (std::size_t bit = first + count; bit-- > first;) value = value << 1 | (bytes[bit / 8] >> bit % 8 & 1);
+        return value;
+    };
+    const std::string_view kind = bytes.substr(8, 8);
+    if (kind == "WEBPVP8 ") return bitsAt(208, 14) > kLargestSide || bitsAt(224, 14) > kLargestSide;
+    if (kind == "WEBPVP8L") return bitsAt(168, 14) >= kLargestSide || bitsAt(182, 14) >= kLargestSide;
+    return kind != "WEBPVP8X" || bitsAt(192, 24) >= kLargestSide || bitsAt(216, 24) >= kLargestSide;
+}
+
 }  // namespace
 
+bool LooksLikeSafeImage(std::string_view bytes) {
+    return IsPng(bytes) ? !IsHugePng(bytes) : bytes.starts_with("RIFF") && !IsHugeWebp(bytes);
+}
+
 bool DecodesAsImage(std::string_view bytes) {
-    const bool isPng = bytes.starts_with("\x89PNG");
-    if (isPng ? IsHugePng(bytes) : !bytes.starts_with("RIFF")) return false;
+    if (!LooksLikeSafeImage(bytes)) return false;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* image = isPng ? IMG_LoadPNG_RW(source) : IMG_LoadWEBP_RW(source);
+    SDL_Surface* image = IsPng(bytes) ? IMG_LoadPNG_RW(source) : IMG_LoadWEBP_RW(source);
     const bool isDecoded = image != nullptr;
     SDL_FreeSurface(image);
     SDL_RWclose(source);

@@ -1,0 +1,47 @@
+#include "engine/assets/sprite.h"
+
+#include "platform/log.h"
+#include "platform/storage/files.h"
+
+namespace qv {
+namespace {
+
+Bitmap DecodeFile(const std::filesystem::path& file) {
+    const auto bytes = ReadWholeFile(file);
+    return bytes ? DecodeBitmap(*bytes) : Bitmap();
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string path, const SpriteLayout& layout, std::filesystem::path file)
+    : _path(std::move(path)), _layout(layout), _file(std::move(file)) {}
+
+Sprite::Sprite(Bitmap bitmap, const SpriteLayout& layout) : _layout(layout), _bitmap(std::move(bitmap)) {
+    if (_bitmap.IsEmpty()) _bitmap = Bitmap({1, 1});
+    _layout.texels = _bitmap.size;
+}
+
+Bitmap Sprite::ReadBitmap() const {
+    if (_file.empty()) return _bitmap;
+    Bitmap bitmap = DecodeFile(_file);
+    if (bitmap.size == _layout.texels) return bitmap;
+    LogError("The picture of sprite \"{}\" is missing or damaged", _path);
+    return Bitmap(_layout.texels);
+}
+
+SpritePtr MakeSprite(Bitmap bitmap, const SpriteLayout& layout) {
+    return std::make_shared<Sprite>(std::move(bitmap), layout);
+}
+
+SpritePtr LoadSpriteFromFile(const std::filesystem::path& file) {
+    constexpr float kPixelsPerUnit = 100;
+    Bitmap bitmap = DecodeFile(file);
+    if (bitmap.IsEmpty()) return nullptr;
+    return MakeSprite(std::move(bitmap), {.texelsPerUnit = kPixelsPerUnit, .isSmooth = true});
+}
+
+bool IsDecodableImage(const std::filesystem::path& file) {
+    return !DecodeFile(file).IsEmpty();
+}
+
+}  // namespace qv
