@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 
 #include "engine/assets/assets.h"
@@ -11,7 +10,8 @@ namespace qv {
 class Atlas;
 class Batch;
 struct AtlasImage;
-struct Layer;
+struct Look;
+struct Quad;
 
 struct Paint {
     Color color = kWhite;
@@ -77,12 +77,20 @@ public:
     void DrawRibbon(const RibbonJoint& from, const RibbonJoint& to, const Paint& paint);
 
 private:
-    template <class DrawLayer>
-    void ForEachLayer(const Sprite& sprite, const Paint& paint, DrawLayer drawLayer);
+    // One pass over a shape: an image and the premultiplied colour that it is drawn in.
+    struct Layer {
+        const AtlasImage& image;
+        Color color;
+    };
+
+    template <class PutLayer>
+    void ForEachLayer(const Sprite& sprite, Look look, const Paint& paint, PutLayer put);
     bool IsOutOfSight(const Rect& rect) const;
     void PutImage(const Layer& layer, const Rect& rect);
     void PutPart(const Layer& layer, const Rect& part, const Rect& rect);
-    void PutRibbon(const Sprite& sprite, const RibbonJoint& from, const RibbonJoint& to, const Paint& paint);
+    void PutRibbon(const Layer& layer, const RibbonJoint& from, const RibbonJoint& to);
+    void Put(const Quad& quad);
+    Vec2 Sharpness(const AtlasImage& image, Vec2 pixels, Vec2 texels) const;
 
     Atlas& _atlas;
     Batch& _batch;

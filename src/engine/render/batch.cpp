@@ -1,0 +1,117 @@
+#include "engine/render/batch.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+namespace qv {
+namespace {
+
+constexpr std::size_t kMostQuads = 8192;
+constexpr std::size_t kCorners = 4;
+constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+// From this share of the screen on, going without blending is worth a draw call.
+constexpr float kLargeShare = 0.1f;
+constexpr int kMostUnblendedRuns = 4;
+
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL takes offsets as pointers.
+}
+
+void FillIndexBuffer() {
+    std::vector<std::uint16_t> indices;
+    for (std::size_t quad = 0; quad < kMostQuads; ++quad) {
+        for (const auto index : kQuadIndices) indices.push_back(static_cast<std::uint16_t>(quad * kCorners + index));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+}  // namespace
+
+Batch::Batch() {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    FillIndexBuffer();
+
+    GLuint attribute = 0;
+    const auto declare = [&attribute](int count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute++, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
+    };
+    declare(2, GL_FLOAT, offsetof(Vertex, position));
+    declare(2, GL_FLOAT, offsetof(Vertex, texel));
+    declare(2, GL_FLOAT, offsetof(Vertex, sharpness));
+    declare(4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    _vertices.reserve(kMostQuads * kCorners);
+}
+
+Batch::~Batch() {
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void Batch::Begin(Vec2 screenSize) {
+    _screenSize = screenSize;
+    _drawCalls = 0;
+    _unblendedRunsLeft = kMostUnblendedRuns;
+    _program.Use(screenSize);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Batch::Add(const Quad& quad, const Rect& clip) {
+    const Rect bounds = quad.Bounds();
+    const Rect visible = Intersection(bounds, clip);
+    if (!HasArea(visible)) return;
+    const bool isBlended = NeedsBlending(quad, visible);
+    if (visible.min == bounds.min && visible.max == bounds.max) return Append(quad.corners, quad.sharpness, isBlended);
+
+    const Polygon polygon = Clipped(quad, clip);
+    const auto& fan = polygon.corners;
+    for (std::size_t i = 1; i + 1 < polygon.count; i += 2) {
+        Append({fan[0], fan[i], fan[i + 1], fan[std::min(i + 2, polygon.count - 1)]}, quad.sharpness, isBlended);
+    }
+}
+
+bool Batch::NeedsBlending(const Quad& quad, const Rect& visible) const {
+    if (!quad.isOpaque) return true;
+    if (!_runs.empty() && !_runs.back().isBlended) return false;
+    const Vec2 share = visible.Size() / _screenSize;
+    return share.x * share.y < kLargeShare || _unblendedRunsLeft <= 0;
+}
+
+void Batch::Append(const std::array<Corner, 4>& corners, Vec2 sharpness, bool isBlended) {
+    if (_vertices.size() == kMostQuads * kCorners) Flush();
+    if (_runs.empty() || _runs.back().isBlended != isBlended) {
+        _runs.push_back({isBlended, 0});
+        if (!isBlended) --_unblendedRunsLeft;
+    }
+    ++_runs.back().quads;
+    for (const Corner& corner : corners) {
+        _vertices.push_back({corner.position, corner.texel, sharpness, Texel(corner.color * 255.0f + 0.5f)});
+    }
+}
+
+void Batch::Flush() {
+    if (_vertices.empty()) return;
+    glBufferData(GL_ARRAY_BUFFER, std::span(_vertices).size_bytes(), _vertices.data(), GL_STREAM_DRAW);
+    std::size_t first = 0;
+    for (const Run& run : _runs) {
+        (run.isBlended ? glEnable : glDisable)(GL_BLEND);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * kQuadIndices.size()), GL_UNSIGNED_SHORT,
+                       Offset(first * sizeof kQuadIndices));
+        first += run.quads;
+        ++_drawCalls;
+    }
+    _vertices.clear();
+    _runs.clear();
+}
+
+}  // namespace qv
