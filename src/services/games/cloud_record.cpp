@@ -1,0 +1,62 @@
+#include "services/games/cloud_record.h"
+
+#include "foundation/data/globals.h"
+#include "foundation/data/user_data.h"
+
+#include <charconv>
+#include <limits>
+#include <vector>
+
+namespace qv {
+namespace {
+
+constexpr int kLargest = std::numeric_limits<int>::max();
+
+struct Field {
+    int* value;
+    int low;
+    int high;
+};
+
+std::vector<Field> FieldsOf(SavedData& data, int& tutorial) {
+    std::vector<Field> fields{{&data.Money, 0, kMaxMoney}};
+    for (int& score : data.HighScore) fields.push_back({&score, 0, kLargest});
+    for (int& level : data.PlayerLevel) fields.push_back({&level, 0, GlobalState::MaxFighterLevel});
+    for (int& level : data.SkillLevel) fields.push_back({&level, 0, GlobalState::MaxSkillLevel});
+    for (int board = 0; board < kCountOf<Game_QuarnTypeTag>; ++board) {
+        const int pastLastStage = GlobalState::LastStageOf(static_cast<Game_QuarnTypeTag>(board)) + 1;
+        fields.push_back({&data.ClearStage[board], 1, pastLastStage});
+    }
+    fields.push_back({&tutorial, std::numeric_limits<int>::min(), kLargest});
+    return fields;
+}
+
+bool TakeField(std::string_view& text, const Field& field) {
+    const std::string_view digits = text.substr(0, text.find(','));
+    text.remove_prefix(std::min(digits.size() + 1, text.size()));
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, *field.value);
+    return error == std::errc() && stop == end && *field.value >= field.low && *field.value <= field.high;
+}
+
+}  // namespace
+
+std::string WriteCloudRecord() {
+    int tutorial = Globals.IsTutorialComplete ? 1 : 0;
+    std::string text;
+    for (const Field& field : FieldsOf(UserData, tutorial)) text += std::to_string(*field.value) + ',';
+    return text;
+}
+
+bool ApplyCloudRecord(std::string_view text) {
+    SavedData loaded = UserData;
+    int tutorial = 0;
+    for (const Field& field : FieldsOf(loaded, tutorial)) {
+        if (!TakeField(text, field)) return false;
+    }
+    UserData = loaded;
+    Globals.IsTutorialComplete = tutorial == 1;
+    return true;
+}
+
+}  // namespace qv
