@@ -1,6 +1,6 @@
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/offscreen_canvas.h"
-#include "platform/temporary_folder.h"
+#include "playtest/temporary_folder.h"
 #include "playtest/simulated_host.h"
 
 #include <GLES3/gl3.h>

@@ -3,7 +3,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"
-#include "platform/temporary_folder.h"
+#include "playtest/temporary_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -3,7 +3,7 @@
 #include "foundation/data/user_data.h"
 #include "platform/desktop/offscreen_canvas.h"
 #include "platform/storage/files.h"
-#include "platform/temporary_folder.h"
+#include "playtest/temporary_folder.h"
 #include "playtest/simulated_host.h"
 #include "services/games/cloud_record.h"
 #include "services/sdk/gdpr_manager.h"
