@@ -20,7 +20,8 @@ using testing::ElementsAre;
 class EngineCore : public testing::Test {
 protected:
     void Run(float seconds, int fps = 60) {
-        for (long i = std::lround(seconds * static_cast<float>(fps)); i > 0; --i) engine.Step(1.0f / static_cast<float>(fps));
+        for (long i = std::lround(seconds * static_cast<float>(fps)); i > 0; --i)
+            engine.Step(1.0f / static_cast<float>(fps));
     }
     Action Note(std::string what) {
         return [this, what] { log.push_back(what); };
@@ -67,7 +68,8 @@ TEST_F(EngineCore, NothingCallsBackOnceItsOwnerIsGone) {
     Event<> event;
     event.AddListener(owner, Note("listener"));
     After(owner, 0.5f, Note("timer"));
-    GlobalFrames().When(owner, [] { return Time::Now() > 0.5; }, Note("watcher"));
+    GlobalFrames().When(
+        owner, [] { return Time::Now() > 0.5; }, Note("watcher"));
     TweenMoveX(Object::Create("other"), 1, 0.5f).OnComplete(owner, Note("tween"));
     After({scope, owner}, 0.5f, Note("shared"));
     owner.Destroy();
@@ -85,7 +87,7 @@ TEST_F(EngineCore, AnObjectCanBeDestroyedInsideItsOwnCallback) {
     });
     Run(0.1f);
     EXPECT_THAT(log, ElementsAre("create it", "start it", "still it", "destroy it"));
-    const Ref<Object> successor = Object::Create("takes the freed slot");
+    Object::Create("takes the freed slot");
     EXPECT_FALSE(probe);
 }
 
@@ -233,7 +235,9 @@ TEST_F(EngineCore, APushedBodyRisesAndFalls) {
 
 TEST_F(EngineCore, AQuickClickSpansTwoFramesAndOneKeyPressIsTakenOnce) {
     using enum InputEvent::Kind;
-    const InputEvent events[] = {{.kind = KeyDown, .key = Key::Back}, {.kind = PointerDown, .position = {1, 1}}, {.kind = PointerUp, .position = {9, 9}}};
+    const InputEvent events[] = {{.kind = KeyDown, .key = Key::Back},
+                                 {.kind = PointerDown, .position = {1, 1}},
+                                 {.kind = PointerUp, .position = {9, 9}}};
     engine.Step(0.01f, events);
     EXPECT_TRUE(Input().IsPointerDown() && !Input().IsPointerUp() && Input().PointerPosition().x == 1);
     EXPECT_TRUE(Input().TakeKeyDown(Key::Back));

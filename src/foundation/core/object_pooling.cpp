@@ -23,6 +23,8 @@ Object& ObjectPool::RentObject() {
     std::erase_if(_idle, [](const Ref<Object>& idle) { return !idle || idle->IsDestroyed(); });
     Object& object = _idle.empty() ? Make() : *_idle.front();
     std::erase(_idle, Ref(object));
+    // Again, since its last user may have gone on dressing a copy that had already come back.
+    Clean(object);
     object.SetActive(true);
     return object;
 }
@@ -31,6 +33,10 @@ void ObjectPool::ReturnObject(Object& object) {
     if (std::find(_idle.begin(), _idle.end(), Ref(object)) != _idle.end()) return;
     _idle.emplace_back(object);
     object.SetActive(false);
+    Clean(object);
+}
+
+void ObjectPool::Clean(Object& object) const {
     object.Recycle();
     object.SetLocalScale(_templateScale);
 }

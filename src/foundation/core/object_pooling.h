@@ -24,6 +24,7 @@ protected:
 
 private:
     Object& Make();
+    void Clean(Object& object) const;
 
     Ref<Object> _parent;
     Template _template;
@@ -43,6 +44,20 @@ public:
     // Ends the copy's use (see Object::Use) and restores the template's scale. It keeps its parent and position.
     // Returning an idle copy does nothing.
     void Return(T& instance) { ReturnObject(instance.Self()); }
+};
+
+// A handle on one use of a pooled copy: it tests false from the copy's return on, whoever has rented it since.
+template <class T>
+class Rented {
+public:
+    Rented(T& instance) : _instance(instance), _use(instance.Use()) {}
+
+    explicit operator bool() const { return _use.IsAlive(); }
+    T* operator->() const { return _instance.operator->(); }
+
+private:
+    Ref<T> _instance;
+    Life _use;
 };
 
 }  // namespace qv
