@@ -12,7 +12,7 @@ constexpr int kLargestSide = 1022;
 // A picture this large both ways is a backdrop tile.
 constexpr int kBackdropSide = 256;
 // Setting up a quad costs about as much as filling this many texels.
-constexpr float kQuadCost = 48;
+constexpr float kQuadCost = 150;
 
 Bitmap OutlineOf(const Bitmap& bitmap, int width) {
     Bitmap outline(bitmap.size + 2 * width);

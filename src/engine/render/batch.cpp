@@ -8,9 +8,10 @@
 namespace qv {
 namespace {
 
-constexpr std::size_t kMostQuads = 8192;
-constexpr std::size_t kCorners = 4;
-constexpr std::array<std::uint16_t, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
+// Mesa's software rasteriser fills upright quads by a faster way, but only when they come without indices and the
+// shader has no flat inputs.
+constexpr std::array kTriangleCorners{0, 1, 2, 0, 2, 3};
+constexpr std::size_t kMostVertices = 4096 * kTriangleCorners.size();
 // From this share of the screen on, going without blending is worth a draw call.
 constexpr float kLargeShare = 0.1f;
 constexpr int kMostUnblendedRuns = 4;
@@ -19,24 +20,13 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL takes offsets as pointers.
 }
 
-void FillIndexBuffer() {
-    std::vector<std::uint16_t> indices;
-    for (std::size_t quad = 0; quad < kMostQuads; ++quad) {
-        for (const auto index : kQuadIndices) indices.push_back(static_cast<std::uint16_t>(quad * kCorners + index));
-    }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
-}
-
 }  // namespace
 
 Batch::Batch() {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
-    glGenBuffers(1, &_indexBuffer);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    FillIndexBuffer();
 
     GLuint attribute = 0;
     const auto declare = [&attribute](int count, GLenum type, std::size_t offset) {
@@ -47,12 +37,11 @@ Batch::Batch() {
     declare(2, GL_FLOAT, offsetof(Vertex, texel));
     declare(2, GL_FLOAT, offsetof(Vertex, sharpness));
     declare(4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    _vertices.reserve(kMostQuads * kCorners);
+    _vertices.reserve(kMostVertices);
 }
 
 Batch::~Batch() {
     glDeleteBuffers(1, &_vertexBuffer);
-    glDeleteBuffers(1, &_indexBuffer);
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
@@ -88,26 +77,29 @@ bool Batch::NeedsBlending(const Quad& quad, const Rect& visible) const {
 }
 
 void Batch::Append(const std::array<Corner, 4>& corners, Vec2 sharpness, bool isBlended) {
-    if (_vertices.size() == kMostQuads * kCorners) Flush();
+    if (_vertices.size() == kMostVertices) Flush();
     if (_runs.empty() || _runs.back().isBlended != isBlended) {
         _runs.push_back({isBlended, 0});
         if (!isBlended) --_unblendedRunsLeft;
     }
-    ++_runs.back().quads;
-    for (const Corner& corner : corners) {
-        _vertices.push_back({corner.position, corner.texel, sharpness, Texel(corner.color * 255.0f + 0.5f)});
+    _runs.back().vertices += kTriangleCorners.size();
+    std::array<Vertex, 4> packed;
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        const bool isSameColor = i > 0 && corners[i].color == corners[0].color;
+        const Texel color = isSameColor ? packed[0].color : Texel(corners[i].color * 255.0f + 0.5f);
+        packed[i] = {corners[i].position, corners[i].texel, sharpness, color};
     }
+    for (const int corner : kTriangleCorners) _vertices.push_back(packed[corner]);
 }
 
 void Batch::Flush() {
     if (_vertices.empty()) return;
     glBufferData(GL_ARRAY_BUFFER, std::span(_vertices).size_bytes(), _vertices.data(), GL_STREAM_DRAW);
-    std::size_t first = 0;
+    GLint first = 0;
     for (const Run& run : _runs) {
         (run.isBlended ? glEnable : glDisable)(GL_BLEND);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * kQuadIndices.size()), GL_UNSIGNED_SHORT,
-                       Offset(first * sizeof kQuadIndices));
-        first += run.quads;
+        glDrawArrays(GL_TRIANGLES, first, run.vertices);
+        first += run.vertices;
         ++_drawCalls;
     }
     _vertices.clear();

@@ -31,7 +31,7 @@ private:
     };
     struct Run {
         bool isBlended;
-        std::size_t quads;
+        int vertices;
     };
 
     void Append(const std::array<Corner, 4>& corners, Vec2 sharpness, bool isBlended);
@@ -40,7 +40,6 @@ private:
     SpriteProgram _program;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
-    unsigned _indexBuffer = 0;
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
     Vec2 _screenSize{0};

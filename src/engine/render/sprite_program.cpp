@@ -18,7 +18,7 @@ layout(location = 1) in vec2 inTexel;
 layout(location = 2) in vec2 inSharpness;
 layout(location = 3) in vec4 inColor;
 out vec2 texel;
-flat out vec2 sharpness;
+out vec2 sharpness;
 out vec4 color;
 void main() {
     gl_Position = vec4(inPosition / screenSize * 2.0 - 1.0, 0.0, 1.0);
@@ -31,7 +31,7 @@ void main() {
 constexpr std::string_view kFragmentSource = R"(
 uniform lowp sampler2D atlas;
 in vec2 texel;
-flat in vec2 sharpness;
+in vec2 sharpness;
 in vec4 color;
 out vec4 pixel;
 void main() {
