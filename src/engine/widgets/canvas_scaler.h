@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qv {
+
+// Scales the canvas on its object as far as the reference resolution still fits the screen.
+class CanvasScaler : public Component {
+public:
+    Vec2 ReferenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(Vec2 resolution);
+
+    // Screen pixels to a canvas unit.
+    float ScaleFactor() const;
+
+private:
+    void OnAttach() override;
+
+    Vec2 _referenceResolution{720, 1280};
+};
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qv {
+
+// What is under this object is drawn, and can be pressed, only inside the object's upright box.
+class ClipMask : public Component {};
+
+}  // namespace qv
