@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/widgets/pointer_router.h"
 
 namespace qv {
 
@@ -26,6 +27,7 @@ Engine::Engine(const Options& options) {
     Random() = Rng(options.seed);
     CosmeticRandom() = Rng(Random().Next());
     _world = std::make_unique<World>();
+    _pointer = std::make_unique<PointerRouter>();
 }
 
 Engine::~Engine() {
@@ -41,6 +43,7 @@ void Engine::Step(float seconds, std::span<const InputEvent> events) {
     InputQueue::BeginFrame(events);
     Scenes::FinishLoading();
     _world->StartComponents();
+    _pointer->Step();
     TellApplicationPauses(events);
 
     _world->StartComponents();

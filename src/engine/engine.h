@@ -10,6 +10,7 @@
 
 namespace qv {
 
+class PointerRouter;
 class World;
 
 // Owns the world and runs its frames. There is one at a time, and each starts from nothing.
@@ -32,6 +33,7 @@ private:
     void TellApplicationPauses(std::span<const InputEvent> events);
 
     std::unique_ptr<World> _world;
+    std::unique_ptr<PointerRouter> _pointer;
 };
 
 }  // namespace qv

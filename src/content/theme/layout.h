@@ -16,6 +16,9 @@ struct Place {
     Vec2 size{0};
     // The box follows its parent's instead, `size` inside it.
     bool fills = false;
+
+    // This place, with a size if it has none.
+    Place OrSized(Vec2 usualSize) const;
 };
 
 // Distances from an edge count inwards: Top(0, 100) is 100 below the top, TopRight(60, 60) 60 in from that corner.
@@ -31,6 +34,8 @@ Place BottomRight(float in, float up, Vec2 size = {});
 Place Fill(Vec2 margin = {});
 
 void Put(Object& object, const Place& place);
+// Ties each corner of the box to its own anchor.
+void Stretch(Object& object, Vec2 anchorMin, Vec2 anchorMax, Rect offsets = {});
 
 // An empty box, to group things in.
 Object& AddBox(Object& parent, std::string name, const Place& place = Fill());

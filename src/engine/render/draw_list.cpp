@@ -25,7 +25,8 @@ void DrawList::Draw(Painter& painter) {
     _masks.clear();
     for (const Object* root : World::Current().Roots()) Gather(*root, painter.WorldToScreen, 0);
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
-        return std::tie(a.sortingOrder, b.depth, a.treeOrder) < std::tie(b.sortingOrder, a.depth, b.treeOrder);
+        return std::tie(a.isOverlay, a.sortingOrder, b.depth, a.treeOrder) <
+               std::tie(b.isOverlay, b.sortingOrder, a.depth, b.treeOrder);
     });
 
     painter.Masks = _masks;
@@ -44,7 +45,10 @@ void DrawList::Gather(const Object& object, const Affine& parentToScreen, float 
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
             const bool drawsSubtree = graphic->DrawsSubtree();
             if (drawsSubtree) _items.resize(firstItem);
-            if (graphic->IsVisible) _items.push_back({graphic->SortingOrder, depth, _items.size(), graphic, toScreen});
+            if (graphic->IsVisible) {
+                _items.push_back(
+                    {graphic->IsOverlay(), graphic->SortingOrder, depth, _items.size(), graphic, toScreen});
+            }
             if (drawsSubtree) return;
         } else if (auto* mask = dynamic_cast<SpriteMask*>(component.get())) {
             for (const Rect& part : mask->Shape()) _masks.push_back(OnWholePixels(toScreen, part));

@@ -17,6 +17,7 @@ public:
 
 private:
     struct Item {
+        bool isOverlay;
         int sortingOrder;
         float depth;
         std::size_t treeOrder;

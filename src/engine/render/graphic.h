@@ -28,6 +28,8 @@ public:
 
     // True of a canvas: it is sorted as one item, and the renderer leaves all else on and under its object to it.
     virtual bool DrawsSubtree() const { return false; }
+    // True of a canvas on the screen, which is drawn over the whole world whatever the sorting orders.
+    virtual bool IsOverlay() const { return false; }
 
 protected:
     Paint OwnPaint() const;

@@ -49,7 +49,10 @@ public:
     void Draw(Painter& painter) override;
 
 private:
+    static constexpr float kWorldUnit = 0.1f;
+
     const TextLayout& LaidOut(float unit) const;
+    // The length in the box of one unit of the font size.
     float Unit() const;
 
     std::string _text;

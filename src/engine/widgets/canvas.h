@@ -16,7 +16,6 @@ enum class CanvasSpace {
 class Canvas : public Graphic {
 public:
     explicit Canvas(CanvasSpace space = CanvasSpace::Screen, int sortingOrder = 0);
-    ~Canvas() override;
 
     CanvasSpace Space() const { return _space; }
     // Screen pixels to a canvas unit, before any zoom.
@@ -29,19 +28,16 @@ public:
 
     void Draw(Painter& painter) override;
     bool DrawsSubtree() const override { return true; }
-    bool IsOverlay() const { return _space == CanvasSpace::Screen; }
+    bool IsOverlay() const override { return _space == CanvasSpace::Screen; }
 
     // The outermost canvas on or above the object, if any.
     static Canvas* Of(const Object& object);
-    // Active or not, oldest first.
-    static const std::vector<Canvas*>& All() { return _all; }
 
 private:
     void OnAttach() override { Fit(); }
     void OnCreate() override;
     void OnEnable() override { Fit(); }
 
-    static inline std::vector<Canvas*> _all;
     CanvasSpace _space;
     Vec2 _fittedScreen{0};
 };

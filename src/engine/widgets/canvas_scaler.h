@@ -14,7 +14,8 @@ public:
     float ScaleFactor() const;
 
 private:
-    void OnAttach() override;
+    void OnAttach() override { FitCanvas(); }
+    void FitCanvas() const;
 
     Vec2 _referenceResolution{720, 1280};
 };

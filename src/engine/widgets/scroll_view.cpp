@@ -52,7 +52,7 @@ void ScrollView::SetNormalizedPosition(float position) {
     ShowBar();
 }
 
-void ScrollView::OnCreate() {
+void ScrollView::OnStart() {
     if (Bar) Bar->OnDragged.AddListener(this, [this](float value) { SetNormalizedPosition(value); });
     Self().LateFrames().Subscribe(this, [this] {
         if (!_isDragging) Coast();

@@ -20,7 +20,7 @@ public:
     void SetNormalizedPosition(float position);
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
     void OnDisable() override;
     bool TakesDrags() const override { return true; }
     void OnGrab() override { StopMovement(); }

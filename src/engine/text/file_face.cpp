@@ -1,0 +1,59 @@
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "engine/text/face.h"
+#include "platform/log.h"
+
+namespace qv {
+
+namespace {
+
+class FileFace : public Face {
+public:
+    FileFace(std::filesystem::path file, int gridSize) : _file(std::move(file)), _gridSize(gridSize) {}
+    ~FileFace() override { FT_Done_FreeType(_library); }
+
+private:
+    float Measure(char32_t character) override {
+        if (!Open() || FT_Get_Char_Index(_face, character) == 0) return -1;
+        if (FT_Load_Char(_face, character, FT_LOAD_NO_SCALE) != 0) return -1;
+        return static_cast<float>(_face->glyph->advance.x) / static_cast<float>(_face->units_per_EM);
+    }
+
+    GlyphPicture Rasterise(char32_t character, int pixels) override {
+        if (_gridSize == 0) return Render(character, pixels, FT_LOAD_TARGET_LIGHT);
+        const float factor = static_cast<float>(pixels) / static_cast<float>(_gridSize);
+        return Rescaled(Render(character, _gridSize, FT_LOAD_NO_HINTING), factor);
+    }
+
+    GlyphPicture Render(char32_t character, int pixels, int hinting) {
+        if (!Open() || FT_Set_Pixel_Sizes(_face, 0, pixels) != 0) return {};
+        if (FT_Load_Char(_face, character, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | hinting) != 0) return {};
+        const FT_Bitmap& source = _face->glyph->bitmap;
+        Bitmap bitmap(glm::ivec2(source.width, source.rows), kBlankTexel);
+        for (int y = 0; y < bitmap.size.y; ++y) {
+            for (int x = 0; x < bitmap.size.x; ++x) bitmap.At(x, y).a = source.buffer[y * source.pitch + x];
+        }
+        return {std::move(bitmap), _face->glyph->bitmap_left, _face->glyph->bitmap_top};
+    }
+
+    bool Open() {
+        if (!_library && FT_Init_FreeType(&_library) == 0 && FT_New_Face(_library, _file.c_str(), 0, &_face) != 0) {
+            LogError("Cannot open the font \"{}\"", _file.string());
+        }
+        return _face != nullptr;
+    }
+
+    std::filesystem::path _file;
+    int _gridSize;
+    FT_Library _library = nullptr;
+    FT_Face _face = nullptr;  // freed with the library
+};
+
+}  // namespace
+
+std::shared_ptr<Face> MakeFileFace(std::filesystem::path file, int gridSize) {
+    return std::make_shared<FileFace>(std::move(file), gridSize);
+}
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+#include "engine/widgets/canvas_scaler.h"
+
+#include "engine/core/screen.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/canvas.h"
+
+namespace qv {
+
+void CanvasScaler::SetReferenceResolution(Vec2 resolution) {
+    _referenceResolution = resolution;
+    FitCanvas();
+}
+
+float CanvasScaler::ScaleFactor() const {
+    const Vec2 room = Screen::Size() / glm::max(_referenceResolution, 1.0f);
+    return std::min(room.x, room.y);
+}
+
+void CanvasScaler::FitCanvas() const {
+    if (auto* canvas = Self().Get<Canvas>()) canvas->Fit();
+}
+
+}  // namespace qv
