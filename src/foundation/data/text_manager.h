@@ -19,14 +19,14 @@ public:
     static constexpr std::array<std::string_view, kLanguageCount> Languages{"한국어", "ENG", "日本語", "简体中文",
                                                                             "繁體中文"};
 
-    std::array<std::shared_ptr<Font>, kCountOf<FontTag>> Fonts;
+    std::array<std::shared_ptr<const Font>, kCountOf<FontTag>> Fonts;
     Table LocalizeText;
     Table GameDataText;
     Table FighterDataText;
     LanguageTag SystemLanguage = LanguageTag::English;
 
     void LoadLocalizeFire();
-    const std::shared_ptr<Font>& GetFontToDeviceLanguage() const { return Fonts[Index(FontTag::DungGeunMo)]; }
+    const std::shared_ptr<const Font>& GetFontToDeviceLanguage() const { return Fonts[Index(FontTag::DungGeunMo)]; }
 
     std::string GetSkillInfoText(int skill, int level) const;
     std::string GetEnemySkillText(EnemyColor color, EnemyType type, EnemyAbility ability) const;

@@ -89,7 +89,7 @@ public:
     const SpriteList& LoadItem();
     const SpriteList& LoadHand();
 
-    const std::array<std::shared_ptr<Font>, kCountOf<FontTag>>& LoadFont();
+    const std::array<std::shared_ptr<const Font>, kCountOf<FontTag>>& LoadFont();
     const std::vector<MaterialPtr>& LoadLaserMaterial();
     const std::vector<MaterialPtr>& LoadSpriteMaterial();
     const MaterialPtr& LoadDefaultSpriteMaterial();
@@ -122,7 +122,7 @@ private:
     std::vector<Template> _projectileEffectPrefab;
     std::vector<Template> _particleImpactPrefab;
     std::vector<Template> _tutorialPanelPrefab;
-    std::array<std::shared_ptr<Font>, kCountOf<FontTag>> _fontPrefabs;
+    std::array<std::shared_ptr<const Font>, kCountOf<FontTag>> _fontPrefabs;
     Template _canvasPrefab;
 };
 
