@@ -5,7 +5,7 @@
 
 namespace qv {
 
-class SpriteOutline;
+class SpriteOutLine;
 class SpriteRenderer;
 class TextMesh;
 
@@ -30,7 +30,7 @@ struct BlockData {
 // One pooled tile of the board.
 class Block : public Component {
 public:
-    Ref<SpriteOutline> OutLine;
+    Ref<SpriteOutLine> OutLine;
     Ref<SpriteRenderer> BlockSprite;
     Ref<TextMesh> BlockText;
     qv::BlockData BlockData;

@@ -3,13 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "foundation/core/object_pooling.h"
 #include "game/board/block.h"
 
 namespace qv {
-
-struct Sprite;
 
 enum class HorizontalMovement { Left, Right };
 enum class VerticalMovement { Top, Bottom };
@@ -85,9 +84,9 @@ private:
     Block* DrawCell(bool isOccupied, int& row, int& column);
     void Release(Ref<Block>& block);
 
-    const Sprite* _stoneBlock = nullptr;
-    const Sprite* _blockSprite = nullptr;
-    const Sprite* _ufoBlock = nullptr;
+    SpritePtr _stoneBlock;
+    SpritePtr _blockSprite;
+    SpritePtr _ufoBlock;
     std::optional<ObjectPooling<Block>> _blockPool;
     std::vector<Ref<Block>> _BlockMatrix;
     Rng random{Random().Next()};

@@ -23,6 +23,7 @@ public:
     Template BlankGO;
     Ref<BoxCollider> BoardCollider;
     Ref<SpriteRenderer> BoardFrame;
+    float FrameMargin = 0;         // from the outer cells to the edge of the frame
     bool IsSimulate = false;       // debug: a random swipe every second
     bool IsLoadDebugFile = false;  // debug: the tiles come from a text asset, and every swipe is logged
 
@@ -56,6 +57,7 @@ public:
     // Null when the board is full.
     Block* CreateNewBlock(int value);
     Block* CreateNewBlock(int value, int row, int column);
+    void CreateStartingBlocks();
     Block& CreateBlock(Vec3 position, Vec3 scale, Object& parent);
     void RemoveBlock(int row, int column);
 

@@ -9,6 +9,8 @@
 
 namespace qv {
 
+struct Table;
+
 // The enemies of one stage by formation cell, as read from its table.
 class StageMap {
 public:
@@ -22,7 +24,8 @@ public:
     static std::string PathOf(int stage, bool isBoss);
 
     // A cell that cannot be read is reported and left empty.
-    static StageMap Read(const std::string& path);
+    explicit StageMap(const Table& table);
+    StageMap() = default;
 
     const std::optional<Entry>& At(int x, int y) const { return _cells[y][x]; }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/assets.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
 #include "foundation/core/events.h"
@@ -16,7 +17,6 @@ class Player;
 class SpriteMask;
 class SpriteRenderer;
 class TextMesh;
-struct Sprite;
 
 enum class Tutorial_Tag {
     Slide_2x2,
@@ -48,7 +48,7 @@ public:
     Ref<Game_SkarnManager> Game_SkarnMgr;
 
     std::array<Tween, kCountOf<Tutorial_Tag>> TutorialSequence;
-    std::array<const Sprite*, kCountOf<Tutorial_HandTag>> HandSprite{};
+    std::array<SpritePtr, kCountOf<Tutorial_HandTag>> HandSprite{};
     Ref<Object> TutorialPanel;
 
     Event_Int OnAddBullet;
