@@ -8,6 +8,7 @@
 namespace qv {
 
 class EffectManager;
+class EnemyManager;
 class Game_QuarnManager;
 class Game_SkarnManager;
 class Game_Tutorial;
@@ -75,6 +76,66 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void CountPlayTime();
+    UiManager* FindUiMgr();
+    void EnterScene();
+
+    Player& Fighter() const;
+    EnemyManager& Formation() const;
+    // Null in the skill test, which has no play display.
+    Ui_Play* Display();
+
+    void CreateSubGames();
+    void OpenGame(Game_QuarnTypeTag boardType);
+    void GiveHeadStart();
+    void OpenTutorial();
+    void RunSkillTest();
+    void ResumeSubGame();
+    void SuspendSubGame();
+    void SetFeverBackdrop(bool isFever);
+    void HoldFeverClock(bool isHeld);
+    void EnableSkillButtons(bool isEnabled);
+
+    static void PlayStageSound();
+    void BuildStage(bool isCreateEnemy);
+    void ReleaseStage();
+    void ClearStage();
+    static bool IsBonusDue();
+    void AdvanceStage();
+    void CreateEnemy(int x, int y, const StageMap::Entry& entry);
+    bool IsFormationEmpty() const;
+
+    bool IsUfoOpen();
+    void ShowUfoAfterStrike();
+    void ShowTimedUfo();
+    void OpenSlotMachine();
+    void FinishSlotMachine();
+
+    void AddContinueAdvertEvent();
+    void AskForContinueAdvert();
+    void OnBoardStuck();
+
+    void RewardMerges(std::vector<Ref<Block>>& merged);
+    void SendAmmunition(const Block& block);
+    void ArmLaser(const Block& block, int largestNumber);
+    Vec2 AmmunitionOrigin() const;
+    void CreditAmmunition(int units);
+    void RestartCombo(const Block& record);
+    void StartComboFever();
+
+    void AddWarningEvent();
+    void SpendAmmunition(const Bullet& bullet);
+    void ReportEmptyAmmunition();
+    void OfferSkill(SkillType skill);
+    void OfferRandomSkill();
+    void GrantSkill(SkillType skill);
+    void ApplyFighterLevel();
+    void RaiseHammer();
+    void FinishHammer(Vec3 position, bool isSuccess);
+    void GiveHammerBack();
+
+    // How far the game has come between a cleared stage and the start of the next.
+    enum class Interlude { None, WaitingForSlot, WaitingForHammer, Bonus };
 
     Template _gameQuarn;
     Template _gameSkarn;
@@ -84,6 +145,10 @@ private:
     bool _isGetContinueReward = false;
     Ref<EffectManager> _effectMgr;
     Ref<UiManager> _uiMgr;
+    Interlude _interlude = Interlude::None;
+    bool _isSlotOpen = false;
+    Subscription _waitForStrike;
+    Subscription _stageRelease;
 };
 
 }  // namespace qv
