@@ -48,7 +48,7 @@ public:
     Ref<Game_SkarnManager> Game_SkarnMgr;
 
     std::array<Tween, kCountOf<Tutorial_Tag>> TutorialSequence;
-    std::array<SpritePtr, kCountOf<Tutorial_HandTag>> HandSprite{};
+    std::vector<SpritePtr> HandSprite;  // by Tutorial_HandTag
     Ref<Object> TutorialPanel;
 
     Event_Int OnAddBullet;
