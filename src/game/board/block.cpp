@@ -4,7 +4,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
-#include "engine/text/text_mesh.h"
+#include "engine/text/text.h"
 #include "engine/tween/motion.h"
 #include "foundation/data/globals.h"
 #include "shooter/effects/sprite_out_line.h"
@@ -16,7 +16,7 @@ int RankOfBlock(int number) {
 }
 
 void Block::OnCreate() {
-    BlockText = Self().FindInChildren<TextMesh>(Search::All);
+    BlockText = Self().FindInChildren<Text>(Search::All);
     BlockSprite = Self().Get<SpriteRenderer>();
     OutLine = Self().Get<SpriteOutLine>();
     BlockTransform = Self();

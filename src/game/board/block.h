@@ -7,7 +7,7 @@ namespace qv {
 
 class SpriteOutLine;
 class SpriteRenderer;
-class TextMesh;
+class Text;
 
 // The value of an iron block, which slides like any tile and never merges.
 constexpr int kIronBlockNumber = -1;
@@ -32,7 +32,7 @@ class Block : public Component {
 public:
     Ref<SpriteOutLine> OutLine;
     Ref<SpriteRenderer> BlockSprite;
-    Ref<TextMesh> BlockText;
+    Ref<Text> BlockText;
     qv::BlockData BlockData;
     Ref<Object> BlockTransform;
 

@@ -1,5 +1,5 @@
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/text_mesh.h"
+#include "engine/text/text.h"
 #include "game/board/block_array.h"
 #include "shooter/effects/sprite_out_line.h"
 

@@ -1,6 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/text_mesh.h"
+#include "engine/text/text.h"
 #include "game/board/game_quarn_manager.h"
 #include "shooter/effects/sprite_out_line.h"
 

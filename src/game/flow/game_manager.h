@@ -103,7 +103,6 @@ private:
     static bool IsBonusDue();
     void AdvanceStage();
     void CreateEnemy(int x, int y, const StageMap::Entry& entry);
-    bool IsFormationEmpty() const;
 
     bool IsUfoOpen();
     void ShowUfoAfterStrike();

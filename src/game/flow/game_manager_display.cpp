@@ -42,7 +42,7 @@ void GameManager::AddWarningEvent() {
     Formation().OnSpeedUp.AddListener(page, warn);
     Formation().OnHpUp.AddListener(page, warn);
     Formation().OnCreateIronBlock.AddListener(page, warn);
-    Formation().OnIceBulletFire.AddListener(page, [warn](const Enemy& enemy) { warn(enemy.Data); });
+    Formation().OnIceBulletFire.AddListener(page, [warn](const Enemy& enemy) { warn(enemy.EnemyCharacteristic); });
     Formation().OnShowWarning.AddListener(page, [this, page](bool isNear) {
         constexpr int kAmmunitionToSpare = 10;
         if (!isNear) return page->CloseTapTap();

@@ -15,7 +15,7 @@ void GameManager::StageSetup(int stage) {
             if (const auto& entry = _stage.At(x, y)) CreateEnemy(x, y, *entry);
         }
     }
-    if (!IsFormationEmpty()) return;
+    if (!Formation().IsFinishStage()) return;
 
     // Only a kill ends a stage.
     LogError("{} holds no enemy; a single one stands in", path);
@@ -33,21 +33,17 @@ void GameManager::CreateEnemy(int x, int y, const StageMap::Entry& entry) {
     data.Size = size;
     data.Level = static_cast<EnemyLevel>(size - 1);
     data.Ability = entry.abilities;
-    data.Color = Formation().EnemyAbilityToColor(entry.abilities);
-    data.Hp = Formation().GetEnemyHp(Globals.StageNumber, size, entry.abilities);
+    data.Color = EnemyManager::EnemyAbilityToColor(entry.abilities);
+    data.Hp = EnemyManager::GetEnemyHp(Globals.StageNumber, size, entry.abilities);
     if (size == 1) {
-        Formation().CreateEnemy(data, EnemyMoveMent::EnemyDrop);
+        Formation().CreateEnemy(entry.type, EnemyMoveMent::EnemyDrop, x, y, data);
     } else {
-        Formation().CreateBigEnemy(data, EnemyMoveMent::EnemyFadeOut, size, size);
+        Formation().CreateBigEnemy(entry.type, EnemyMoveMent::EnemyFadeOut, x, y, data, size, size);
     }
 }
 
 bool GameManager::IsCreateBigEnemy(int x, int y, int sizeX, int sizeY) const {
     return _stage.IsOfOneType(x, y, sizeX, sizeY) && !Formation().IsExist(x, y);
-}
-
-bool GameManager::IsFormationEmpty() const {
-    return Formation().GetEnemyCount(0, Globals.EnemyX, 0, Globals.EnemyY) == 0 && Formation().BigEnemyList.empty();
 }
 
 }  // namespace qv

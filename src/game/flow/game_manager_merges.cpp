@@ -47,7 +47,7 @@ void GameManager::AddQuarnEvent(Player& fighter) {
     board.OnDuplicateBlock.AddListener(fighter, [this](std::vector<Ref<Block>>& merged) { RewardMerges(merged); });
     board.OnNotExistDuplicateBlock.AddListener(fighter, [this] { Combo = 0; });
     Formation().OnCreateIronBlock.AddListener(fighter, [this](const EnemyData& enemy) {
-        CreateIronBlock(Formation().GetEnemyArrayPos(enemy.EnemyX, enemy.EnemyY));
+        CreateIronBlock(Formation().GetEnemyArrayPos(enemy.EnemyY, enemy.EnemyX));
         Vibrator::Vibrate(VibrateIntensityTag::Strong_Short);
     });
 }

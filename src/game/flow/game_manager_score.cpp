@@ -17,8 +17,8 @@ int ComboBonus(int combo) {
 
 void GameManager::AddScoreEvent() {
     Formation().OnCreateEnemy.AddListener(Game_SkarnMgr, [this](Enemy& enemy) {
-        enemy.OnEnemyDie.AddListener(Game_SkarnMgr, [this](Enemy& dead) {
-            Globals.AddScore(Formation().GetEnemyScore(dead.Data.Hp, dead.Data));
+        enemy.OnEnemyDie.AddListener(Game_SkarnMgr, [this, &data = enemy.EnemyCharacteristic] {
+            Globals.AddScore(Formation().GetEnemyScore(data.Hp, data));
         });
     });
     Game_QuarnMgr->OnDuplicateBlock.AddListener(Game_SkarnMgr, [](const std::vector<Ref<Block>>& merged) {

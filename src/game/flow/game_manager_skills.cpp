@@ -32,7 +32,7 @@ void GameManager::GrantSkill(SkillType skill) {
     SkillBtn& record = Display()->SkillUi->AddSkillBtn(skill);
     if (record.SkillNum > 1) return;
 
-    record.SkillButton->OnClick.AddListener(Game_SkarnMgr, [this, skill, &record] {
+    record.SkillButton->OnClick.AddListener({Game_SkarnMgr, record}, [this, skill, &record] {
         if (Globals.IsChangeScene) return;
         Device().analytics.LogEvent("play_event_skill", {{"skill", "use"}});
         Game_SkarnMgr->SkillMgr->OnUsedSkill.Invoke(skill);

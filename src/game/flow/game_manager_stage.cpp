@@ -44,7 +44,7 @@ void GameManager::StartStage(bool isCreateEnemy) {
 
 void GameManager::BuildStage(bool isCreateEnemy) {
     Fighter().ResetPlayer();
-    const bool isEmpty = IsFormationEmpty();
+    const bool isEmpty = Formation().IsFinishStage();
     Formation().EnemyCreateIdx = 0;
     Globals.IsNextStageStop = true;
     if (isEmpty || isCreateEnemy) StageSetup(Globals.StageNumber);

@@ -1,10 +1,9 @@
 #include "engine/reactive/timers.h"
-#include "engine/widgets/text.h"
+#include "engine/text/text.h"
 #include "game/board/game_quarn_manager.h"
 #include "game/flow/fade.h"
 #include "game/flow/game_manager.h"
 #include "game/tutorial/game_tutorial.h"
-#include "shooter/field/enemy_manager.h"
 #include "shooter/field/game_skarn_manager.h"
 #include "shooter/fighter/player.h"
 #include "ui/play/ui_background.h"
@@ -67,7 +66,6 @@ void GameManager::OpenTutorial() {
 
     for (int i = 0; i < kAmmunition; ++i) AddBullet();
     StageSetup(1);
-    Formation().SetEnemies();
     Game_TutorialMgr->StartTutorial(Globals.NextStageDelay + kFirstLessonPause);
     PlayStageSound();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/reactive/timers.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/text_mesh.h"
+#include "engine/text/text.h"
 #include "foundation/core/utilities.h"
 #include "foundation/media/resource_manager.h"
 #include "game/board/game_quarn_manager.h"
@@ -32,7 +32,7 @@ void Game_Tutorial::StartTutorial(float duration) {
     });
 
     const auto isCleared = [this] {
-        return Game_SkarnMgr->EnemyMgr->GetEnemyCount(0, Globals.EnemyX, 0, Globals.EnemyY) == 0;
+        return Game_SkarnMgr->EnemyMgr->GetEnemyCount() == 0;
     };
     Frames().When(_script, isCleared, [this] {
         After(_script, 1, [this] {

@@ -16,7 +16,7 @@ class Game_SkarnManager;
 class Player;
 class SpriteMask;
 class SpriteRenderer;
-class TextMesh;
+class Text;
 
 enum class Tutorial_Tag {
     Slide_2x2,
@@ -38,8 +38,8 @@ class Game_Tutorial : public Component {
 public:
     // Given by the template
     Ref<SpriteRenderer> Hand;
-    Ref<TextMesh> TutorialText;
-    Ref<TextMesh> TutorialSubText;
+    Ref<Text> TutorialText;
+    Ref<Text> TutorialSubText;
     Ref<Object> Arrow;
 
     // Given by the game manager

@@ -1,6 +1,6 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/text_mesh.h"
+#include "engine/text/text.h"
 #include "engine/tween/motion.h"
 #include "game/board/game_quarn_manager.h"
 #include "game/tutorial/game_tutorial.h"

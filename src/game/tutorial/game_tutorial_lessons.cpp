@@ -3,7 +3,7 @@
 #include "engine/reactive/timers.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/text/text_mesh.h"
+#include "engine/text/text.h"
 #include "foundation/data/globals.h"
 #include "game/board/game_quarn_manager.h"
 #include "game/tutorial/game_tutorial.h"
