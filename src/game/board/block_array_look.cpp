@@ -20,6 +20,12 @@ std::string DigitsOf(int number) {
     return digits;
 }
 
+// Digits darker than their tile stand out with a white rim, lighter ones with a dark rim.
+Color RimOf(Color digits, Color tile) {
+    constexpr Color kLuminance{0.3f, 0.59f, 0.11f, 0};
+    return glm::dot(digits, kLuminance) < glm::dot(tile, kLuminance) ? kWhite : HexColor(0x07071a);
+}
+
 void ShowPicture(Block& block, const SpritePtr& picture, Color outline) {
     block.BlockText->SetText("");
     block.BlockSprite->Sprite = picture;
@@ -51,6 +57,7 @@ void BlockArray::SetBlockOfNumber(int row, int column) {
     const int rank = RankOfBlock(number);
     block.BlockText->SetText(DigitsOf(number));
     block.BlockText->Tint = ColorAt(TextColors, rank);
+    block.BlockText->EdgeColor = RimOf(ColorAt(TextColors, rank), ColorAt(NumberColors, rank));
     block.BlockSprite->Sprite = _blockSprite;
     block.BlockSprite->Tint = ColorAt(NumberColors, rank);
     block.OutLine->OutLineColor = ColorAt(OutlineColors, rank);

@@ -9,14 +9,14 @@
 namespace qv {
 namespace {
 
-Text& ShowText(EffectType type, std::string words, Vec3 position, float seconds) {
+Text& ShowText(EffectType type, std::string_view words, Vec3 position, float seconds) {
     Text& text = *EffectManager::GetInstance().PlayOnce(type, position, seconds).Self().Get<Text>();
-    text.SetText(std::move(words));
+    text.SetText(words);
     return text;
 }
 
-Text& ShowNotice(std::string words, Vec3 position, float seconds, const Condition& isDue) {
-    Text& text = ShowText(EffectType::Effect_DefaultText, std::move(words), position, seconds);
+Text& ShowNotice(std::string_view words, Vec3 position, float seconds, const Condition& isDue) {
+    Text& text = ShowText(EffectType::Effect_DefaultText, words, position, seconds);
     GlobalFrames().When(text.Use(), std::not_fn(isDue), [&text] { text.Self().Get<EffectBase>()->Die(); });
     return text;
 }
@@ -79,7 +79,7 @@ void ShowEmptyNotice(const Game_QuarnManager& board, const Condition& isDue) {
     const Vec3 position = board.GetBackgroundBlockPosition(0, 0) + Vec3(-board.BlockSize.x / 2, kHeightAboveCell, 0);
     Text& text = ShowNotice("EMPTY", position, EffectBase::kUntilAnimationEnds, isDue);
     text.FontSize = 1.2f;
-    text.Alignment = TextAlignment::Left;
+    text.Alignment = Align::Left;
     text.Self().SetLocalScale(1);
     text.Self().SetPivot({0, 0.5f});
     text.Self().SetSize({board.BlockSize.x * 2, 1});

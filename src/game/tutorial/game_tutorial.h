@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -80,7 +80,7 @@ private:
     void TeachTap();
     void CloseBoard();
 
-    void Say(std::string text, Vec3 position);
+    void Say(std::string_view text, Vec3 position);
     void Spotlight(Vec3 position);
     Action ShowHand(Tutorial_HandTag picture);
     Vec3 CellAt(int row, int column) const;

@@ -20,8 +20,8 @@ void Game_Tutorial::SetTutorialObjectActive(bool isActive) {
     Arrow->SetActive(isActive);
 }
 
-void Game_Tutorial::Say(std::string text, Vec3 position) {
-    TutorialText->SetText(std::move(text));
+void Game_Tutorial::Say(std::string_view text, Vec3 position) {
+    TutorialText->SetText(text);
     TutorialText->SetPosition(position);
     TutorialText->SetActive(true);
 }
