@@ -1,0 +1,90 @@
+#include "game/run_test.h"
+
+namespace qv {
+namespace {
+
+TEST_F(RunTest, OnlyTheEasyBoardGivesAHeadStart) {
+    const auto tiles = [] { return Board().Self().FindAllInChildren<Block>().size(); };
+    Do("play 5x5 1");
+    EXPECT_EQ(tiles(), 12u);
+    EXPECT_GE(Fighter().MoveNum, 99);
+    Do("play 4x4 1");
+    EXPECT_EQ(tiles(), 2u);
+    EXPECT_EQ(Fighter().MoveNum, 0);
+    EXPECT_TRUE(Game().WaitUntil([] { return Shows("EMPTY"); }, 4));
+
+    Do("board 0,0,0,0/0,0,0,0/0,0,0,0/64,64,0,0; swipe left");
+    EXPECT_TRUE(Game().WaitUntil([] { return !Shows("EMPTY"); }, 3));
+}
+
+TEST_F(RunTest, AStuckBoardIsContinuedOnlyByAWholeAdvert) {
+    Do("play 4x4 3");
+    CountStageStarts();
+    Do(kStuckBoard);
+    Game().Wait(0.1f);
+    EXPECT_TRUE(Shows("CAN'T MOVE BLOCK"));
+    TapWhenReady("ContinueYesBtn");
+    TapWhenReady("AdClose");
+    Game().Wait(1);
+    EXPECT_TRUE(Manager().IsGameOver);
+
+    TapWhenReady("ContinueYesBtn");
+    WatchAdvert();
+    ASSERT_TRUE(Game().WaitUntil(IsPlaying));
+    EXPECT_EQ(stageStarts, 1);
+    EXPECT_EQ(Globals.StageNumber, 3);
+    EXPECT_TRUE(Fighter().IsFever);
+    EXPECT_EQ(BoardValues()[2][2], 256);
+    EXPECT_EQ(Board().Self().FindAllInChildren<Block>().size(), 3u);
+    EXPECT_FALSE(Shows("CAN'T MOVE BLOCK"));
+}
+
+TEST_F(RunTest, TheDeadLineKillsAndGivingUpKeepsTheScore) {
+    Do("play 4x4 1; board 0,0,0,0/0,0,0,0/0,0,0,0/2,2,0,0; swipe left");
+    ASSERT_TRUE(Game().WaitUntil([] { return !Fighter().IsLife; }, 120));
+    TapWhenReady("ContinueNoBtn");
+    WaitForScene("LeaderBoard");
+    EXPECT_GE(UserData.HighScore[0], 4);
+}
+
+TEST_F(RunTest, ALostRunLeavesNothingToTheNext) {
+    Do("play 4x4 5");
+    Do(kStuckBoard);
+    Game().Wait(1.5f);
+    DestroyFormation();
+    ASSERT_TRUE(Manager().IsGameOver && Globals.IsShowUfo && Globals.IsNextStageStop);
+    Do("scene Tutorial");
+    EXPECT_FALSE(Manager().IsGameOver || Globals.IsShowUfo || Globals.IsNextStageStop);
+}
+
+TEST_F(RunTest, TheLastStageEndsTheRunWithoutABonus) {
+    for (const auto& [script, board] : {std::pair("play 4x4 200", 0), std::pair("play 6x6 100", 2)}) {
+        Do(script);
+        DestroyFormation();
+        ASSERT_TRUE(Game().WaitUntil([] { return Manager().CurrentSceneTag() == GameSceneTag::LeaderBoard; }, 2));
+        EXPECT_GT(UserData.HighScore[board], 0);
+    }
+}
+
+TEST_F(RunTest, TheSameSeedAndScriptGiveTheSameState) {
+    const auto play = [this] {
+        Do("play 5x5 1; autoplay 90");
+        return std::tuple(Globals.Score, Globals.StageNumber, Fighter().MoveNum, BoardValues(), Fighter().Position().x);
+    };
+    const auto first = play();
+    EXPECT_GT(std::get<1>(first), 1);
+    Restart();
+    EXPECT_EQ(play(), first);
+}
+
+TEST_F(RunTest, TheSkillTestRunsWhenTheGameStartsInIt) {
+    options.settings.debug = {true, "SkillTest"};
+    Game().Wait(5);
+    ASSERT_EQ(Manager().CurrentSceneTag(), GameSceneTag::SkillTest);
+    EXPECT_EQ(Globals.StageNumber, Globals.TestingStage);
+    Do("board 0,0,0,0/0,0,0,0/0,0,0,0/256,256,0,0; swipe left; wait 3; tap Frozen");
+    EXPECT_TRUE(Formation().FrozenTimer.IsUpdate);
+}
+
+}  // namespace
+}  // namespace qv
