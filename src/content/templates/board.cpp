@@ -1,5 +1,6 @@
 #include "content/templates/board.h"
 
+#include "engine/assets/sprite.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "game/board/block_array.h"
@@ -15,9 +17,7 @@ Color ColorAt(const std::vector<Color>& table, int index) {
 
 // A number with digits on a tile is below the UFO's, so four digits are the most that need a second line.
 std::string DigitsOf(int number) {
-    std::string digits = std::to_string(number);
-    if (digits.size() == 4) digits.insert(2, "\n");
-    return digits;
+    return number < 1000 ? std::to_string(number) : fmt::format("{}\n{:02}", number / 100, number % 100);
 }
 
 // Digits darker than their tile stand out with a white rim, lighter ones with a dark rim.

@@ -24,7 +24,7 @@ void GameManager::RunSkillTest() {
     Formation().IsStop = false;
 
     int index = 0;
-    for (const auto& button : UiMgr().TestUi->SkillBtn) {
+    for (const auto& button : UiMgr().TestUi->SkillBtns) {
         button->OnClick.AddListener(Game_SkarnMgr, [this, skill = static_cast<SkillType>(index++)] {
             Game_SkarnMgr->SkillMgr->OnUsedSkill.Invoke(skill);
         });
