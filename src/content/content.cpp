@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/templates/board.h"
+#include "content/templates/tutorial.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
@@ -18,6 +20,10 @@ void RegisterScenes() {
 }
 
 void RegisterTemplates() {
+    RegisterTemplate("Prefab/Manager/Game_QuarnMgr", BuildBoard);
+    RegisterTemplate("Prefab/Manager/Game_Tutorial", BuildTutorial);
+    RegisterTemplate("Prefab/Object/block", BuildBlock);
+    RegisterTemplate("Prefab/Ui/Tutorial/Tutorial1Panel", BuildTutorialPanel);
     RegisterTemplate("Prefab/Object/AudioSource", [](Object& root) { root.Add<AudioSource>().StartVolume = 0.5f; });
 }
 
