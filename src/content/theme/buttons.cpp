@@ -13,7 +13,7 @@ namespace {
 constexpr std::array kColorNames{"blue", "green", "red", "amber", "steel"};
 
 // The top of a button, inside its bevel and above its thick lower edge.
-const Rect kFaceOffsets{{8, 12}, {-8, -4}};
+const Rect kFaceOffsets{{8, 16}, {-8, -4}};
 
 }  // namespace
 

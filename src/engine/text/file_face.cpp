@@ -2,6 +2,7 @@
 #include FT_FREETYPE_H
 
 #include "engine/text/face.h"
+#include "engine/text/line_breaks.h"
 #include "platform/log.h"
 
 namespace qv {
@@ -10,11 +11,12 @@ namespace {
 
 class FileFace : public Face {
 public:
-    FileFace(std::filesystem::path file, int gridSize) : _file(std::move(file)), _gridSize(gridSize) {}
+    FileFace(std::filesystem::path file, int gridSize, bool isKorean) : _file(std::move(file)), _gridSize(gridSize), _isKorean(isKorean) {}
     ~FileFace() override { FT_Done_FreeType(_library); }
 
 private:
     float Measure(char32_t character) override {
+        if (_isKorean && IsChineseOrJapanese(character)) return -1;
         if (!Open() || FT_Get_Char_Index(_face, character) == 0) return -1;
         if (FT_Load_Char(_face, character, FT_LOAD_NO_SCALE) != 0) return -1;
         return static_cast<float>(_face->glyph->advance.x) / static_cast<float>(_face->units_per_EM);
@@ -46,14 +48,15 @@ private:
 
     std::filesystem::path _file;
     int _gridSize;
+    bool _isKorean;
     FT_Library _library = nullptr;
     FT_Face _face = nullptr;  // freed with the library
 };
 
 }  // namespace
 
-std::shared_ptr<Face> MakeFileFace(std::filesystem::path file, int gridSize) {
-    return std::make_shared<FileFace>(std::move(file), gridSize);
+std::shared_ptr<Face> MakeFileFace(std::filesystem::path file, int gridSize, bool isKorean) {
+    return std::make_shared<FileFace>(std::move(file), gridSize, isKorean);
 }
 
 }  // namespace qv

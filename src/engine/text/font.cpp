@@ -17,8 +17,10 @@ std::shared_ptr<Face> ParseFace(const json& face) {
     static std::map<std::string, std::shared_ptr<Face>> known;
     auto& shared = known[face.dump()];
     if (shared) return shared;
-    if (!face.contains("sheet"))
-        return shared = MakeFileFace(face.at("file").get<std::string>(), face.value("grid", 0));
+    if (face.contains("file")) {
+const auto file = face.at("file").get<std::string>();
+return shared = MakeFileFace(file, face.value("grid", 0), face.value("korean", false));
+}
     const SpritePtr sheet = LoadSprite(face.at("sheet").get<std::string>());
     return shared = sheet ? MakeSheetFace(sheet) : nullptr;
 }

@@ -10,14 +10,14 @@ constexpr std::u32string_view kNeverFirst =
     U"!%),.:;?]}~’”…‥、。〉》」』】〕〜・ー々！％），．：；？］｝～ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
 constexpr std::u32string_view kNeverLast = U"([{‘“〈《「『【〔（［｛";
 
-bool IsChineseOrJapanese(char32_t c) {
-    const bool isKanaOrPunctuation = c >= 0x3000 && c <= 0x30ff;
-    const bool isIdeograph = (c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff);
-    const bool isFullWidth = c >= 0xff00 && c <= 0xff9f;
+}  // namespace
+
+bool IsChineseOrJapanese(char32_t character) {
+    const bool isKanaOrPunctuation = character >= 0x3000 && character <= 0x30ff;
+    const bool isIdeograph = (character >= 0x3400 && character <= 0x9fff) || (character >= 0xf900 && character <= 0xfaff);
+    const bool isFullWidth = character >= 0xff00 && character <= 0xff9f;
     return isKanaOrPunctuation || isIdeograph || isFullWidth;
 }
-
-}  // namespace
 
 bool IsSpace(char32_t character) {
     return character == U' ' || character == U'\u3000';

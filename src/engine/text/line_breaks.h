@@ -6,6 +6,7 @@ namespace qv {
 // unless that strands punctuation. Korean breaks by word, as English does.
 bool CanBreakBetween(char32_t before, char32_t after);
 
+bool IsChineseOrJapanese(char32_t character);
 bool IsSpace(char32_t character);
 
 }  // namespace qv

@@ -33,7 +33,7 @@ public:
 
     // What is written or drawn on the button: it sinks while pressed and dims while disabled.
     Ref<Object> Face;
-    float SinkDepth = 4;
+    float SinkDepth = 8;
 
     bool IsInteractable() const override { return _isInteractable; }
     void SetInteractable(bool isInteractable);
