@@ -9,7 +9,7 @@
 #include "platform/desktop/offscreen_canvas.h"
 #include "platform/log.h"
 #include "platform/storage/files.h"
-#include "platform/temporary_folder.h"
+#include "playtest/temporary_folder.h"
 
 namespace qv {
 namespace {
