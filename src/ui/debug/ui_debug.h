@@ -40,6 +40,13 @@ public:
     std::vector<Ref<Button>> SkillBtns;
 
     Event_Skill OnClickSkillBtn;
+
+private:
+    void OnStart() override;
+    void WireSwitches();
+    void WireButtons();
+    void WireInputs();
+    void Close() const;
 };
 
 }  // namespace qv

@@ -16,6 +16,9 @@ public:
     // In the order of SkillType.
     std::vector<Ref<Button>> SkillBtns;
     Ref<TextInput> SkillLevelInput;
+
+private:
+    void OnCreate() override;
 };
 
 }  // namespace qv
