@@ -11,6 +11,16 @@ void CustomTimer::TimerUpdate(const FrameStream& frames, Action onComplete) {
     });
 }
 
+bool CustomTimer::StartOrExtend(float seconds) {
+    if (IsUpdate) {
+        Duration += DefaultDuration;
+        return false;
+    }
+    Duration = DefaultDuration = seconds;
+    IsUpdate = true;
+    return true;
+}
+
 void CustomTimer::Complete() {
     OnComplete.Invoke();
     IsUpdate = false;

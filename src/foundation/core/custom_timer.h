@@ -22,6 +22,12 @@ public:
     // `onComplete` ends with the timer, so it may use whatever holds the timer.
     void TimerUpdate(const FrameStream& frames, Action onComplete = {});
 
+    // 0 for an idle timer.
+    float TimeLeft() const { return IsUpdate ? Duration - NowTime : 0; }
+
+    // Starts an idle timer for `seconds`, and answers true; gives a running one its default duration more.
+    bool StartOrExtend(float seconds);
+
     // Raises OnComplete even on an idle timer.
     void Complete();
 

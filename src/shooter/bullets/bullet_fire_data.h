@@ -6,6 +6,7 @@
 
 namespace qv {
 
+class Enemy;
 class Object;
 
 constexpr bool IsLaser(BulletType type) {
@@ -38,6 +39,9 @@ struct BulletFireData {
     int y = 0;
     // The enemy on which the damage is booked; they are numbered from 1.
     int EnemyIdx = 0;
+
+    // Makes it a guided bomb on its way to that enemy.
+    void GuideTo(const Enemy& target);
 };
 
 }  // namespace qv

@@ -16,6 +16,13 @@ class Text;
 
 constexpr std::string_view kEnemyTag = "Enemy";
 
+// A one-cell enemy is this part of the screen wide.
+constexpr float kEnemiesAcross = 17;
+
+// On a wide screen the formation is drawn smaller, so that it still fits above the dead line.
+constexpr float kWideFieldShrink = 0.8f;
+bool IsWideField();
+
 // One pooled ship of the formation.
 class Enemy : public Component {
 public:

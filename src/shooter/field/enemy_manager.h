@@ -129,6 +129,9 @@ private:
     void ChooseDirection();
     void ResetSweep();
     void EndRewind();
+    // Row by row, hidden ones too.
+    std::vector<Enemy*> EnemiesIn(int x, int y, int sizeX, int sizeY) const;
+    // Column by column.
     Enemies ActiveCellEnemies() const;
 
     std::array<std::array<Ref<Object>, GlobalState::EnemyX>, GlobalState::EnemyY> _enemyArray;
@@ -137,7 +140,6 @@ private:
     float _turnPositionRight = 0;
     Vec3 _moveDir{-1, 0, 0};
     Vec3 _prevDir{-1, 0, 0};
-    bool _isDownMove = true;
     // Heading left.
     bool _isTurn = true;
     int _downMoveNum = 0;

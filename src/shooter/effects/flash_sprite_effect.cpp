@@ -1,0 +1,34 @@
+#include "shooter/effects/flash_sprite_effect.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object.h"
+#include "foundation/core/utilities.h"
+#include "foundation/data/globals.h"
+
+namespace qv {
+
+void FlashSpriteEffect::OnCreate() {
+    _sprite = Self().Get<SpriteRenderer>();
+}
+
+void FlashSpriteEffect::OnStart() {
+    if (!IsFlash) Settle();
+    EveryFrame([this] { Flicker(); });
+}
+
+void FlashSpriteEffect::OnRecycle() {
+    IsFlash = false;
+    Flicker();
+}
+
+void FlashSpriteEffect::Flicker() {
+    if (IsFlash && !Globals.IsPauseGame) Utilities::SetRandomColor(_sprite->Tint);
+    if (!IsFlash && _wasFlashing) Settle();
+    _wasFlashing = IsFlash;
+}
+
+void FlashSpriteEffect::Settle() {
+    _sprite->Tint = WithAlpha(kWhite, _sprite->Tint.a);
+}
+
+}  // namespace qv
