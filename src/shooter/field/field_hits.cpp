@@ -16,8 +16,6 @@
 namespace qv {
 namespace {
 
-using enum AudioSourceType;
-using enum AudioType;
 
 constexpr float kCircleSeconds = 0.5f;
 constexpr float kCircleGrowthSeconds = 0.25f;
@@ -31,9 +29,9 @@ void PlayFireSound(const BulletFireData& shot) {
     constexpr float kSteepAngle = 40;
     AudioManager& audio = AudioManager::GetInstance();
     if (Index(shot.BulletDataType) == Index(UserData.PlayerType)) {
-        audio.Play(AUDIOSRC_EFFECT4, shot.IsFlashColor ? AUDIO_BULLET_FIRE2 : AUDIO_BULLET_FIRE);
+        audio.Play(AudioSourceType::AUDIOSRC_EFFECT4, shot.IsFlashColor ? AudioType::AUDIO_BULLET_FIRE2 : AudioType::AUDIO_BULLET_FIRE);
     } else if (IsLaser(shot.BulletDataType) && shot.BulletDataType != BulletType::BULLET_LASER_END) {
-        audio.Play(AUDIOSRC_LOW_VOLUMN2, shot.StartAngle > kSteepAngle ? AUDIO_SKILL_VERTICAL_LASER : AUDIO_SKILL_HOLIZENTAL_LASER);
+        audio.Play(AudioSourceType::AUDIOSRC_LOW_VOLUMN2, shot.StartAngle > kSteepAngle ? AudioType::AUDIO_SKILL_VERTICAL_LASER : AudioType::AUDIO_SKILL_HOLIZENTAL_LASER);
     }
 }
 
@@ -116,7 +114,7 @@ void Game_SkarnManager::HitWithPlainShot(Bullet& bullet, Enemy& enemy) const {
     }
     shot.IsCollide = true;
     bullet.IsLife = false;
-    AudioManager::GetInstance().Play(AUDIOSRC_EFFECT5, AUDIO_ENEMY_HIT);
+    AudioManager::GetInstance().Play(AudioSourceType::AUDIOSRC_EFFECT5, AudioType::AUDIO_ENEMY_HIT);
 }
 
 void Game_SkarnManager::ReleaseBooking(const BulletFireData& shot) const {
@@ -158,7 +156,7 @@ void Game_SkarnManager::KillEnemy(Enemy& enemy) const {
     const bool strikesBack = data.Level > EnemyLevel::Normal && IsSpecial(data.Ability) && !HasAbility(data.Ability, EnemyAbility::Seperate);
     if (strikesBack && EnemyMgr->IsUsedSkill) EnemyMgr->InvokeEnemySkill(enemy);
     if (data.Size <= 1 && EnemyMgr->IsFinishStage()) EnemyMgr->OnFinishStage.Invoke();
-    AudioManager::GetInstance().Play(AUDIOSRC_EFFECT3, AUDIO_ENEMY_DESTROY);
+    AudioManager::GetInstance().Play(AudioSourceType::AUDIOSRC_EFFECT3, AudioType::AUDIO_ENEMY_DESTROY);
 }
 
 }  // namespace qv

@@ -14,8 +14,6 @@
 namespace qv {
 namespace {
 
-using enum AudioSourceType;
-using enum AudioType;
 using enum SkillType;
 
 struct Attack {
@@ -67,10 +65,10 @@ void Game_SkarnManager::UseGuidedMissiles() {
     const Attack attack(GuidMissile);
     const EnemyManager::Enemies targets = EnemyMgr->GetRandomEnemyListInArray(attack.count, attack.damage);
     if (targets.empty()) return;
-    AudioManager::GetInstance().Play(AUDIOSRC_EFFECT6, AUDIO_SKILL_GUID_MISSILE);
+    AudioManager::GetInstance().Play(AudioSourceType::AUDIOSRC_EFFECT6, AudioType::AUDIO_SKILL_GUID_MISSILE);
     Repeat(this, kMarkSeconds, static_cast<int>(targets.size()), [this, attack, targets](int i) {
         MarkAndLaunch(*targets[i], i, attack.count, attack.damage);
-        if (i + 1 == std::ssize(targets)) AudioManager::GetInstance().Stop(AUDIOSRC_EFFECT6);
+        if (i + 1 == std::ssize(targets)) AudioManager::GetInstance().Stop(AudioSourceType::AUDIOSRC_EFFECT6);
     });
 }
 
@@ -103,7 +101,7 @@ void Game_SkarnManager::UseLightning() {
     _effectMgr->CreateEffect(EffectType::Effect_BigLightning, EffectAnimationType::Effect_Loop, EnemyMgr->GetCenterInEnemyArray(), 2, 3).Self().SetLocalScale(0.7f);
 
     After(this, 0.3f, [this, attack = Attack(Lightning)] { StrikeLightning(attack.count, attack.damage); });
-    AudioManager::GetInstance().Play(AUDIOSRC_HIGH_VOLUMN, AUDIO_SKILL_LIGHTNING);
+    AudioManager::GetInstance().Play(AudioSourceType::AUDIOSRC_HIGH_VOLUMN, AudioType::AUDIO_SKILL_LIGHTNING);
 }
 
 void Game_SkarnManager::StrikeLightning(int strikes, float damage) const {
@@ -124,7 +122,7 @@ void Game_SkarnManager::UseNuclear() {
     Bullet& missile = BulletMgr->CreateBullet({.BulletDataType = BulletType::BULLET_NUCLEAR, .StartPosition = PlayerAirplane->Position(), .Size = {attack.count, attack.count, 0},
                                                .TargetTransform = groundZero, .IsTargeting = true, .Damage = attack.damage, .Speed = 3});
     missile.OnBulletDie.AddListener(groundZero, [&groundZero] { groundZero.Destroy(); });
-    AudioManager::GetInstance().Play(AUDIOSRC_EFFECT6, AUDIO_SKILL_NUCLEAR);
+    AudioManager::GetInstance().Play(AudioSourceType::AUDIOSRC_EFFECT6, AudioType::AUDIO_SKILL_NUCLEAR);
 }
 
 }  // namespace qv
