@@ -1,6 +1,8 @@
 #include "content/content.h"
 
 #include "content/templates/board.h"
+#include "content/templates/effects.h"
+#include "content/templates/field.h"
 #include "content/templates/tutorial.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
@@ -20,6 +22,12 @@ void RegisterScenes() {
 }
 
 void RegisterTemplates() {
+    RegisterSpriteEffects();
+    RegisterImpacts();
+    RegisterProjectiles();
+    RegisterTemplate("Prefab/Manager/Game_SkarnMgr", BuildField);
+    RegisterTemplate("Prefab/Object/Bullet/Bullet", BuildBullet);
+    RegisterTemplate("prefab/Object/Bullet/Laser", BuildLaser);
     RegisterTemplate("Prefab/Manager/Game_QuarnMgr", BuildBoard);
     RegisterTemplate("Prefab/Manager/Game_Tutorial", BuildTutorial);
     RegisterTemplate("Prefab/Object/block", BuildBlock);

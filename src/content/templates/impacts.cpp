@@ -13,7 +13,8 @@ using namespace theme;
 // Sizes are in the impact's own units; each is made for the scale at which the game plays it.
 
 void BuildDebris(Object& root) {
-    root.Add<ParticleSystem>(ParticleSettings{.playsOnActivation = false, .drag = 3, .sizeOverLife = {1.2f, 1, 0, 0, 0}}, kParticleOrder);
+    root.Add<ParticleSystem>(
+        ParticleSettings{.playsOnActivation = false, .drag = 3, .sizeOverLife = {1.2f, 1, 0, 0, 0}}, kParticleOrder);
     root.Add<Particle_BoxShape>();
 }
 
@@ -24,7 +25,9 @@ void BuildLightningHit(Object& root) {
 
 void AddFireball(Object& root, std::string_view colorName, float size) {
     const ClipPtr clip = LoadClip("Animation/Impact/" + std::string(colorName));
-    if (clip) AddLayer(root, "Fireball", {.frames = clip->frames, .bursts = {{1}}, .lifetime = clip->Seconds(), .size = size});
+    if (clip)
+        AddLayer(root, "Fireball",
+                 {.frames = clip->frames, .bursts = {{1}}, .lifetime = clip->Seconds(), .size = size});
 }
 
 void BuildExplosion(Object& root, std::string_view colorName, Color color) {
@@ -42,29 +45,63 @@ void BuildNuclearBlast(Object& root) {
 }
 
 void BuildHealing(Object& root) {
-    root.Add<ParticleSystem>(ParticleSettings{.frames = Speck("plus"), .duration = 1.2f, .bursts = {{2}}, .rate = 5, .shape = ParticleShape::Box({1.1f, 0.6f}),
-        .lifetime = {0.5f, 0.8f}, .speed = {1, 1.8f}, .size = {0.3f, 0.45f}, .colorOverLife = {kWhite, kLime, WithAlpha(kLime, 0)}}, kParticleOrder);
+    root.Add<ParticleSystem>(ParticleSettings{.frames = Speck("plus"),
+                                              .duration = 1.2f,
+                                              .bursts = {{2}},
+                                              .rate = 5,
+                                              .shape = ParticleShape::Box({1.1f, 0.6f}),
+                                              .lifetime = {0.5f, 0.8f},
+                                              .speed = {1, 1.8f},
+                                              .size = {0.3f, 0.45f},
+                                              .colorOverLife = {kWhite, kLime, WithAlpha(kLime, 0)}},
+                             kParticleOrder);
 }
 
 void BuildMuzzleDust(Object& root) {
-    auto& dust = root.AddChild("Dust").Add<ParticleSystem>(ParticleSettings{.frames = Speck("puff"), .bursts = {{3}}, .shape = ParticleShape::Cone(130, 90, 0.3f),
-        .lifetime = {0.15f, 0.3f}, .speed = {2, 5}, .drag = 6, .size = {0.4f, 0.6f}, .sizeOverLife = {0.6f, 1, 0.4f},
-        .colorOverLife = {kWhite, WithAlpha(kCyan, 0.7f), WithAlpha(kSteel, 0)}}, kParticleOrder);
+    auto& dust = root.AddChild("Dust").Add<ParticleSystem>(
+        ParticleSettings{.frames = Speck("puff"),
+                         .bursts = {{3}},
+                         .shape = ParticleShape::Cone(130, 90, 0.3f),
+                         .lifetime = {0.15f, 0.3f},
+                         .speed = {2, 5},
+                         .drag = 6,
+                         .size = {0.4f, 0.6f},
+                         .sizeOverLife = {0.6f, 1, 0.4f},
+                         .colorOverLife = {kWhite, WithAlpha(kCyan, 0.7f), WithAlpha(kSteel, 0)}},
+        kParticleOrder);
     dust.Self().SetLocalPosition({0, 1.3f, 0});
 }
 
 void BuildUfoSparkle(Object& root) {
-    root.Add<ParticleSystem>(ParticleSettings{.frames = Speck("star"), .duration = 1, .loops = true, .rate = 28, .shape = ParticleShape::Disc(1.1f),
-        .space = ParticleSpace::World, .lifetime = {0.5f, 0.9f}, .speed = {0.2f, 0.7f}, .size = {0.2f, 0.4f}, .sizeOverLife = {0.3f, 1, 0.7f, 0},
-        .colors = {kGold, kWhite, kAmber}}, kParticleOrder);
+    root.Add<ParticleSystem>(ParticleSettings{.frames = Speck("star"),
+                                              .duration = 1,
+                                              .loops = true,
+                                              .rate = 28,
+                                              .shape = ParticleShape::Disc(1.1f),
+                                              .space = ParticleSpace::World,
+                                              .lifetime = {0.5f, 0.9f},
+                                              .speed = {0.2f, 0.7f},
+                                              .size = {0.2f, 0.4f},
+                                              .sizeOverLife = {0.3f, 1, 0.7f, 0},
+                                              .colors = {kGold, kWhite, kAmber}},
+                             kParticleOrder);
 }
 
 void BuildConfetti(Object& root) {
     constexpr int kAboveTheScreens = 150;
-    auto& confetti = root.Add<ParticleSystem>(ParticleSettings{.frames = Speck("confetti"), .bursts = {{60}}, .shape = ParticleShape::Cone(200),
-        .lifetime = {1.1f, 1.8f}, .speed = {3, 11}, .gravity = 7, .drag = 2.5f, .size = {0.14f, 0.24f}, .sizeOverLife = {1, 1, 1, 0},
-        .colors = {kGold, kCyan, kLime, kViolet, kRed, kWhite}, .rotation = {0, 360}, .spin = {-500, 500}}, kAboveTheScreens);
-    confetti.IsOverlay = true;
+    root.Add<ParticleSystem>(ParticleSettings{.frames = Speck("confetti"),
+                                              .bursts = {{60}},
+                                              .shape = ParticleShape::Cone(200),
+                                              .lifetime = {1.1f, 1.8f},
+                                              .speed = {3, 11},
+                                              .gravity = 7,
+                                              .drag = 2.5f,
+                                              .size = {0.14f, 0.24f},
+                                              .sizeOverLife = {1, 1, 1, 0},
+                                              .colors = {kGold, kCyan, kLime, kViolet, kRed, kWhite},
+                                              .rotation = {0, 360},
+                                              .spin = {-500, 500}},
+                             kAboveTheScreens);
 }
 
 void BuildBeamMuzzle(Object& root, Color color) {

@@ -28,8 +28,9 @@ public:
 
     // True of a canvas: it is sorted as one item, and the renderer leaves all else on and under its object to it.
     virtual bool DrawsSubtree() const { return false; }
-    // True of a canvas on the screen, which is drawn over the whole world whatever the sorting orders.
-    virtual bool IsOverlay() const { return false; }
+    // Overlays are drawn over all else: canvases on the screen, and what is sorted high enough to lie among them.
+    static constexpr int kOverlayOrder = 100;
+    virtual bool IsOverlay() const { return SortingOrder >= kOverlayOrder; }
 
 protected:
     Paint OwnPaint() const;

@@ -61,7 +61,7 @@ bool Text::Overflows() const {
 }
 
 float Text::Unit() const {
-    return Canvas::Of(Self()) ? 1 : kWorldUnit;
+    return Canvas::Of(Self()) ? 1 : WorldUnit;
 }
 
 const TextLayout& Text::LaidOut(float unit) const {

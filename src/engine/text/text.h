@@ -24,8 +24,9 @@ public:
 
     FontPtr Font;
     GlyphSetPtr Glyphs;
-    // Canvas units on a canvas; tenths of a unit in the world.
+    // Canvas units on a canvas; multiples of `WorldUnit` in the world.
     float FontSize;
+    float WorldUnit = 0.1f;
     Align Alignment = Align::Center;
     bool Wraps = false;
     // Down to half the font size.
@@ -49,8 +50,6 @@ public:
     void Draw(Painter& painter) override;
 
 private:
-    static constexpr float kWorldUnit = 0.1f;
-
     const TextLayout& LaidOut(float unit) const;
     // The length in the box of one unit of the font size.
     float Unit() const;

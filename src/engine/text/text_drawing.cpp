@@ -66,7 +66,7 @@ private:
 void Text::Draw(Painter& painter) {
     if (_text.empty() || Tint.a <= 0) return;
     const Canvas* canvas = Canvas::Of(Self());
-    const float unit = canvas ? 1 : kWorldUnit;
+    const float unit = canvas ? 1 : WorldUnit;
     const auto& symbols = LaidOut(unit).Symbols();
 
     const Painter::Saved saved(painter);
