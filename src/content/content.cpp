@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/templates/backdrop.h"
 #include "content/templates/board.h"
 #include "content/templates/effects.h"
 #include "content/templates/field.h"
@@ -30,6 +31,7 @@ void RegisterTemplates() {
     RegisterTemplate("prefab/Object/Bullet/Laser", BuildLaser);
     RegisterTemplate("Prefab/Manager/Game_QuarnMgr", BuildBoard);
     RegisterTemplate("Prefab/Manager/Game_Tutorial", BuildTutorial);
+    RegisterTemplate("Prefab/Object/Background", BuildBackdrop);
     RegisterTemplate("Prefab/Object/block", BuildBlock);
     RegisterTemplate("Prefab/Ui/Tutorial/Tutorial1Panel", BuildTutorialPanel);
     RegisterTemplate("Prefab/Object/AudioSource", [](Object& root) { root.Add<AudioSource>().StartVolume = 0.5f; });

@@ -21,7 +21,7 @@ UiRoot AddUiRoot(Object& scene);
 // A hidden message window in the middle of its parent. Add it last, so that it lies on top.
 Ui_Popup& AddMessagePopup(Object& parent, std::string name, Vec2 size = {600, 240});
 
-// The scrolling stars. They outlive the scene, and a second copy removes itself.
+// The scrolling stars. They outlive the scene, so only the first call makes them.
 void AddBackdrop();
 
 }  // namespace qv

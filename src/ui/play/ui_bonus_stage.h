@@ -6,6 +6,7 @@
 
 namespace qv {
 
+class AudioManager;
 class Image;
 class Text;
 
@@ -37,6 +38,7 @@ private:
     Subscription _ufoFinishMoveDisposable;
     Subscription _holdWatcher;
     Tween _crossing;
+    Ref<AudioManager> _audio;
 };
 
 }  // namespace qv

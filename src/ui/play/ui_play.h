@@ -88,6 +88,8 @@ private:
     void WireButtons();
     void AskToContinue();
     void GiveUp();
+    void HideBehindOverlays();
+    void OpenPausePage() const;
     bool CanPause() const;
     void StepBack() const;
 

@@ -39,7 +39,6 @@ public:
     int GetImgIdxMinDistance(int posIdx) const;
 
     void ClearBtnsListener() const;
-    // The reel must have a button for each image.
     Event_Default& OnClickStopBtn() const;
 
 private:

@@ -52,6 +52,7 @@ private:
     bool IsOfferOpen() const { return !_isStartSlot && !_isClickBtn && _selectSkill != SkillType::End; }
     void Select();
     void AskForDouble() const;
+    void UnlockRetry() const;
     void GrantDouble();
     void ThrowAway();
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qv {
+
+class Object;
+
+void BuildBackdrop(Object& root);
+
+}  // namespace qv
