@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/content.h"
+#include "content/host/host_presenter.h"
 #include "engine/core/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -44,6 +45,7 @@ Application::Application(const Options& options) : _engine({.screenSize = Device
     Screen::SetSafeArea({Vec2(safe.x, safe.y), Vec2(safe.x + safe.width, safe.y + safe.height)});
     ResetSharedState();
     RegisterContent();
+    _presenter = std::make_unique<HostPresenter>();
     LoadFirstScene();
 }
 

@@ -7,6 +7,7 @@
 
 namespace qv {
 
+class Presenter;
 class Renderer;
 
 // The whole game, put together on the installed device. It starts from the device's saved data and nothing else.
@@ -28,6 +29,7 @@ public:
 
 private:
     Engine _engine;
+    std::unique_ptr<Presenter> _presenter;
     std::unique_ptr<Renderer> _renderer;
 };
 

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/scenes/sdk_scenes.h"
 #include "content/templates/backdrop.h"
 #include "content/templates/board.h"
 #include "content/templates/effects.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "foundation/data/tags.h"
+#include "services/sdk/constant_data.h"
 
 namespace qv {
 namespace {
@@ -19,7 +21,11 @@ void RegisterScene(GameSceneTag tag, std::string name, Object::Builder build) {
 
 void RegisterScenes() {
     using enum GameSceneTag;
-    RegisterScene(Splash, "Splash", {});
+    RegisterScene(Splash, "Splash", BuildSplashScene);
+    RegisterScene(Agree, std::string(ConstantData::SCENE_AGREE), BuildAgreeScene);
+    RegisterScene(Gdpr, std::string(ConstantData::SCENE_GDPR), BuildGdprScene);
+    RegisterScene(MoreGame, std::string(ConstantData::SCENE_MORE), BuildMoreGamesScene);
+    Scenes::Register(Index(SkillTest) + 2, "Sample", BuildSampleScene);
 }
 
 void RegisterTemplates() {

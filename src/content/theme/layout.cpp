@@ -1,6 +1,7 @@
 #include "content/theme/layout.h"
 
 #include "engine/widgets/canvas_scaler.h"
+#include "services/sdk/ui_safearea.h"
 
 namespace qv::theme {
 
@@ -68,7 +69,9 @@ Object& AddBox(Object& parent, std::string name, const Place& place) {
 
 Canvas& MakeCanvas(Object& object, int sortingOrder, CanvasSpace space) {
     auto& canvas = object.Add<Canvas>(space, sortingOrder);
-    object.Add<CanvasScaler>().SetReferenceResolution(kDesignSize);
+    auto& scaler = object.Add<CanvasScaler>();
+    scaler.SetReferenceResolution(kDesignSize);
+    if (space == CanvasSpace::Screen) object.Add<QZ::UISafearea>(scaler);
     return canvas;
 }
 

@@ -14,6 +14,8 @@ namespace qv::QZ {
 // Stretches a canvas's reference resolution along the screen's longer side, so that the layout keeps its scale.
 class UISafearea : public Component {
 public:
+    explicit UISafearea(Ref<CanvasScaler> scaler = {}) : _canvasScaler(scaler) {}
+
     // Found in the scene when not set.
     Ref<CanvasScaler> _canvasScaler;
     // Inset by the margin, and outset by it.
