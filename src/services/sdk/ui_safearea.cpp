@@ -1,5 +1,7 @@
 #include "services/sdk/ui_safearea.h"
 
+#include <utility>
+
 #include "engine/core/screen.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/canvas_scaler.h"
