@@ -23,6 +23,11 @@ void Button::SetInteractable(bool isInteractable) {
     Refresh(false);
 }
 
+void Button::SetColors(const ColorBlock& colors) {
+    Colors = colors;
+    Refresh(true);
+}
+
 void Button::OnEnable() {
     Refresh(true);
 }

@@ -37,6 +37,8 @@ public:
 
     bool IsInteractable() const override { return _isInteractable; }
     void SetInteractable(bool isInteractable);
+    // Changes `Colors` on a button that is already shown.
+    void SetColors(const ColorBlock& colors);
 
 protected:
     virtual void DoStateTransition(SelectionState state, bool isInstant);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,8 @@ class Ui_Popup;
 // Coins for watching an advert, once a minute. A scene of its own, and an overlay of the pause page.
 class Ui_Shop : public Component {
 public:
+    static constexpr int kReward = 1000;
+
     Ref<Text> MoneyText;
     // The first button under it is the advert button.
     Ref<Object> ContentObj;

@@ -1,0 +1,34 @@
+#include "ui/result/ui_review.h"
+
+#include "engine/core/input.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/button.h"
+#include "foundation/data/text_manager.h"
+#include "foundation/data/user_data.h"
+#include "foundation/media/resource_manager.h"
+#include "platform/device.h"
+#include "ui/panels/ui_popup.h"
+
+namespace qv {
+
+void Ui_Review::OnCreate() {
+    _reviewPopup = Self().FindInChildren<Ui_Popup>(Search::All);
+    _reviewPopup->SetText(WithLineBreaks(Localized(0, "review")));
+    NoBtn->OnClick.AddListener(this, [this] { CloseReview(false); });
+    YesBtn->OnClick.AddListener(this, [this] {
+        Device().links.Open("market://details?id=" + Device().settings.identity.packageName);
+        CloseReview(false);
+    });
+    EveryFrame([this] {
+        if (Input().TakeKeyDown(Key::Back)) CloseReview(false);
+    });
+}
+
+void Ui_Review::CloseReview(bool /*isOk*/) {
+    SetActive(false);
+    UserData.IsShowReview = true;
+    ResourceManager::GetInstance().SaveUserData();
+    OnCloseReview.Invoke();
+}
+
+}  // namespace qv
