@@ -25,7 +25,7 @@ void Ui_Setting::WireUpgradeScreens() {
 }
 
 void Ui_Setting::WireOptions() {
-    const Ref<Ui_GameTip> tips = _optionUi->GameTipUi;
+    const Ref<Ui_GameTip> tips = _optionUi->TipUi;
     _optionUi->OnShowTutorial.AddListener(this, [this, tips] {
         SetActiveGame(false);
         tips->SetTip();

@@ -37,7 +37,7 @@ std::string Shortened(const std::string& name) {
 
 void Ui_LeaderBoard::SetScores() {
     GpgsManager::GetInstance().ReportScore();
-    const std::string player = Device().games.IsSignedIn() ? Device().games.LocalUser().userName : "Player";
+    const std::string player = Device().games.IsAuthenticated() ? Device().games.LocalUser().userName : "Player";
     std::vector<ScoreData>& scores = GpgsManager::GetInstance().GoogleScores;
     const bool isNew = MergePlayer(scores, player);
     std::ranges::stable_sort(scores, std::greater(), &ScoreData::Score);
