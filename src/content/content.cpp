@@ -1,6 +1,9 @@
 #include "content/content.h"
 
 #include "content/scenes/sdk_scenes.h"
+#include "content/scenes/debug_screens.h"
+#include "content/scenes/leader_board_scene.h"
+#include "content/scenes/upgrade_screens.h"
 #include "content/templates/backdrop.h"
 #include "content/templates/board.h"
 #include "content/templates/effects.h"
@@ -26,6 +29,13 @@ void RegisterScenes() {
     RegisterScene(Gdpr, std::string(ConstantData::SCENE_GDPR), BuildGdprScene);
     RegisterScene(MoreGame, std::string(ConstantData::SCENE_MORE), BuildMoreGamesScene);
     Scenes::Register(Index(SkillTest) + 2, "Sample", BuildSampleScene);
+    RegisterScene(Splash, "Splash", {});
+    RegisterScene(Fighter, "Fighter", BuildFighterScene);
+    RegisterScene(Skill, "Skill", BuildSkillScene);
+    RegisterScene(Shop, "Shop", BuildShopScene);
+    RegisterScene(LeaderBoard, "LeaderBoard", BuildLeaderBoardScene);
+    RegisterScene(Debug, "Debug", BuildDebugScene);
+    RegisterScene(SkillTest, "SkillTest", BuildSkillTestScene);
 }
 
 void RegisterTemplates() {
@@ -39,6 +49,7 @@ void RegisterTemplates() {
     RegisterTemplate("Prefab/Manager/Game_Tutorial", BuildTutorial);
     RegisterTemplate("Prefab/Object/Background", BuildBackdrop);
     RegisterTemplate("Prefab/Object/block", BuildBlock);
+    RegisterTemplate("Prefab/Ui/Text/RankingText", BuildRankingText);
     RegisterTemplate("Prefab/Ui/Tutorial/Tutorial1Panel", BuildTutorialPanel);
     RegisterTemplate("Prefab/Object/AudioSource", [](Object& root) { root.Add<AudioSource>().StartVolume = 0.5f; });
 }
