@@ -3,8 +3,12 @@
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "game/flow/game_manager.h"
+#include "ui/debug/ui_debug.h"
+#include "ui/debug/ui_skill_test.h"
 #include "ui/play/ui_background.h"
 #include "ui/play/ui_play.h"
+#include "ui/upgrade/ui_shop.h"
+#include "ui/upgrade/ui_skill.h"
 
 namespace qv {
 
@@ -17,6 +21,10 @@ void UiManager::SetUiElement() {
             AddGameStartEvent();
             AddNextStageEvent();
             break;
+        case GameSceneTag::Shop: bind(ShopUi); break;
+        case GameSceneTag::Skill: bind(SkillUi); break;
+        case GameSceneTag::Debug: bind(DebugUi); break;
+        case GameSceneTag::SkillTest: bind(TestUi); break;
         default: break;
     }
     BackgroundUi = FindInWorld<Ui_Background>();

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 #include "content/scenes/ui_root.h"
 #include "content/scenes/upgrade_parts.h"
-#include "foundation/data/tags.h"
 #include "ui/debug/ui_debug.h"
 #include "ui/debug/ui_skill_test.h"
+#include "ui/skill_name.h"
 
 namespace qv {
 
@@ -20,7 +20,7 @@ Object& AddSkillButtons(Object& parent, std::string name, const Place& place) {
     constexpr float kPitch = 70;
     Object& row = AddBox(parent, std::move(name), place);
     for (int skill = 0; skill < kSkills; ++skill) {
-        AddImageButton(row, SkillButtonName(skill), Center(kPitch * (skill - kSkills / 2), 0, {66, 66}),
+        AddImageButton(row, kSkillButtonNames[skill], Center(kPitch * (skill - kSkills / 2), 0, {66, 66}),
                        LoadSprite(fmt::format("Sprites/Ui/Skill/icon_skill_{:02}", skill + 1)));
     }
     return row;

@@ -2,6 +2,7 @@
 
 #include "content/scenes/ui_root.h"
 #include "content/scenes/upgrade_parts.h"
+#include "engine/assets/sprite.h"
 #include "engine/text/font.h"
 #include "ui/upgrade/ui_fighter_info.h"
 #include "ui/upgrade/ui_fighter_rotation.h"

@@ -2,7 +2,7 @@
 
 #include "content/scenes/ui_root.h"
 #include "content/scenes/upgrade_parts.h"
-#include "foundation/data/tags.h"
+#include "ui/skill_name.h"
 #include "ui/upgrade/ui_skill.h"
 #include "ui/upgrade/ui_skill_info.h"
 #include "ui/upgrade/ui_unlock_panel.h"
@@ -22,7 +22,7 @@ void AddGrid(Ui_Skill& ui) {
     ui.ItemBtnParentObject = plate;
     for (int skill = 0; skill < kCountOf<SkillType>; ++skill) {
         const Vec2 at = Vec2(skill % kColumns - 1, 1 - skill / kColumns) * pitch;
-        Button& badge = AddImageButton(plate, SkillButtonName(skill), Center(at.x, at.y + 24, kBadgeSize), nullptr);
+        Button& badge = AddImageButton(plate, kSkillButtonNames[skill], Center(at.x, at.y + 24, kBadgeSize), nullptr);
         AddLabel(badge.Self(), "Level", Bottom(0, -32, {160, 32}), "", kNumber);
     }
     ui.SelectImg = AddImage(ui.Self(), "SelectImg", Center(0, 0, kBadgeSize + 32.0f), ThemeSprite("selector"));

@@ -1,6 +1,5 @@
 #include "content/scenes/upgrade_parts.h"
 
-#include "foundation/data/tags.h"
 #include "ui/panels/multi_image_button.h"
 
 namespace qv {
@@ -51,13 +50,6 @@ Object& AddCoinNotice(Object& screen) {
     AddLabel(notice, "Notice", Center(32, 0, {440, 96}), "");
     notice.SetActive(false);
     return notice;
-}
-
-std::string SkillButtonName(int skill) {
-    constexpr std::array<const char*, kCountOf<SkillType>> kNames{
-        "HorizontalLaser", "VerticalLaser", "GuidMissile", "Frozen", "EMP", "Nuclear", "Timer", "Lightning",
-        "BlockDestroy"};
-    return kNames.at(skill);
 }
 
 }  // namespace qv

@@ -19,7 +19,4 @@ Text& AddLevelupNote(Object& screen, std::string name);
 Text& AddLevelupEffectText(Object& screen, std::string name);
 Object& AddCoinNotice(Object& screen);
 
-// The object name of a skill's button.
-std::string SkillButtonName(int skill);
-
 }  // namespace qv

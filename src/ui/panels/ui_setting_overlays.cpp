@@ -5,7 +5,7 @@
 #include "foundation/media/audio_manager.h"
 #include "game/flow/game_manager.h"
 #include "ui/menu/main_ui_btn_type.h"
-#include "ui/menu/ui_game_tip.h"
+#include "ui/panels/ui_game_tip.h"
 #include "ui/panels/ui_option.h"
 #include "ui/panels/ui_penelty_panel.h"
 #include "ui/upgrade/ui_fighter_rotation.h"

@@ -10,14 +10,10 @@
 #include "game/flow/game_manager.h"
 #include "services/games/achievement_manager.h"
 #include "services/games/gpgs_ids.h"
+#include "ui/skill_name.h"
 
 namespace qv {
 namespace {
-
-// A button is named after its skill.
-constexpr std::array<const char*, kCountOf<SkillType>> kButtonNames{"HorizontalLaser", "VerticalLaser", "GuidMissile",
-                                                                    "Frozen",          "EMP",           "Nuclear",
-                                                                    "Timer",           "Lightning",     "BlockDestroy"};
 
 SkillBtn& Stack(SkillBtn& record) {
     constexpr int kHoard = 10;
@@ -49,7 +45,7 @@ SkillBtn& Ui_SkillButton::AddSkillBtn(SkillType skill) {
 
 SkillBtn& Ui_SkillButton::FillSlot(int slot, SkillType skill) {
     auto& button = _skillBtnPrefab.Instantiate<Button>(SkillSlot[slot].Get());
-    button.Self().Name = kButtonNames[Index(skill)];
+    button.Self().Name = kSkillButtonNames[Index(skill)];
     button.TargetGraphic->Sprite = _skillSprite[Index(skill)];
 
     Skills[slot] = std::make_unique<SkillBtn>();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+
+#include "foundation/data/tags.h"
+
+namespace qv {
+
+// What the object of each skill's button is called.
+inline constexpr std::array<const char*, kCountOf<SkillType>> kSkillButtonNames{
+    "HorizontalLaser", "VerticalLaser", "GuidMissile", "Frozen",      "EMP",
+    "Nuclear",         "Timer",         "Lightning",   "BlockDestroy"};
+
+}  // namespace qv
