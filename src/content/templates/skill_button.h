@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qv {
+
+class Object;
+
+void BuildSkillButton(Object& root);
+
+}  // namespace qv
