@@ -44,7 +44,7 @@ void ShowLargeMerge(const Block& block) {
     TweenMove(text.Self(), Vec3(0), kFlightSeconds);
     text.SetAlpha(0);
     Sequence(text).Then(TweenFade(text, 1, kFlightSeconds)).Then(TweenFade(text, 0, kVanishSeconds));
-    text.EveryFrame([&text] { Utilities::SetRandomColor(text.Tint); });
+    text.Frames().Subscribe(text.Use(), [&text] { Utilities::SetRandomColor(text.Tint); });
 }
 
 void ShowHammerVerdict(Vec3 position, bool isSuccess) {
