@@ -33,9 +33,6 @@ void RegisterScenes() {
     RegisterScene(Gdpr, std::string(ConstantData::SCENE_GDPR), BuildGdprScene);
     RegisterScene(MoreGame, std::string(ConstantData::SCENE_MORE), BuildMoreGamesScene);
     Scenes::Register(Index(SkillTest) + 2, "Sample", BuildSampleScene);
-    RegisterScene(Splash, "Splash", {});
-    RegisterScene(Tutorial, "Tutorial", BuildTutorialScene);
-    RegisterScene(Play, "Play", BuildPlayScene);
     RegisterScene(Fighter, "Fighter", BuildFighterScene);
     RegisterScene(Skill, "Skill", BuildSkillScene);
     RegisterScene(Shop, "Shop", BuildShopScene);
