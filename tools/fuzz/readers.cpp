@@ -1,0 +1,51 @@
+// One libFuzzer target for each reader of outside input; FUZZ_READER names the function.
+
+#include <cstdlib>
+
+#include "app/settings.h"
+#include "engine/text/markup.h"
+#include "foundation/data/csv_manager.h"
+#include "platform/startup_error.h"
+#include "services/games/cloud_record.h"
+#include "services/sdk/promotion_list.h"
+
+namespace qv::fuzz {
+
+void csv(std::string_view input) {
+    if (CsvManager::Parse(input).size() + 1 != CsvManager::SplitLines(input).size()) std::abort();
+}
+
+void rich_text(std::string_view input) {
+    constexpr int kSprites = 12;
+    std::vector<Symbol> symbols;
+    ParseMarkup(input, kSprites, symbols);
+    for (const Symbol& symbol : symbols) {
+        if (symbol.sprite >= kSprites || !(symbol.size >= 0)) std::abort();
+    }
+}
+
+// A refused record changes nothing, and an accepted one can be written and read again.
+void cloud_record(std::string_view input) {
+    const std::string before = WriteCloudRecord();
+    const bool holds = ApplyCloudRecord(input) ? ApplyCloudRecord(WriteCloudRecord()) : WriteCloudRecord() == before;
+    if (!holds) std::abort();
+}
+
+void promotion_list(std::string_view input) {
+    QZ::ReadPromotionList(input, {.package = "own.game", .country = "KR"});
+}
+
+void settings(std::string_view input) {
+    try {
+        ParseSettings(input);
+    } catch (const StartupError&) {
+        // The way that a bad file is refused.
+    }
+}
+
+}  // namespace qv::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+    qv::fuzz::FUZZ_READER({data, size});
+    return 0;
+}
