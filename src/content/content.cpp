@@ -6,6 +6,7 @@
 #include "content/scenes/sdk_scenes.h"
 #include "content/scenes/upgrade_screens.h"
 #include "content/templates/backdrop.h"
+#include "content/scenes/menu_scenes.h"
 #include "content/templates/board.h"
 #include "content/templates/effects.h"
 #include "content/templates/field.h"
@@ -39,6 +40,8 @@ void RegisterScenes() {
     RegisterScene(LeaderBoard, "LeaderBoard", BuildLeaderBoardScene);
     RegisterScene(Debug, "Debug", BuildDebugScene);
     RegisterScene(SkillTest, "SkillTest", BuildSkillTestScene);
+    RegisterScene(Intro, "Intro", BuildIntroScene);
+    RegisterScene(Main, "Main", BuildMainScene);
 }
 
 void RegisterTemplates() {

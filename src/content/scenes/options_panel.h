@@ -4,12 +4,9 @@
 
 namespace qv {
 
-class Ui_GameTip;
 class Ui_Option;
 
-// Adds the hidden options panel and, beside and above it, its hidden tips list (`TipUi`).
-Ui_Option& BuildOptionsPanel(Object& parent);
-
-Ui_GameTip& BuildTipsList(Object& parent);
+// Adds the hidden options panel, and its hidden tips list beside it unless the list is given a parent of its own.
+Ui_Option& BuildOptionsPanel(Object& parent, Object* tipsParent = nullptr);
 
 }  // namespace qv

@@ -31,7 +31,7 @@ void CustomTimer::Complete() {
 void CustomTimer::Advance() {
     // Overshoot is dropped, so a period that rounding left a hair short would cost a whole frame more.
     constexpr float kTolerance = 1e-5f;
-    NowTime += Time::Delta();
+    NowTime += IsUnscaled ? Time::UnscaledDelta() : Time::Delta();
     OnUpdate.Invoke();
     if (NowTime < Duration - kTolerance) return;
     NowTime = 0;

@@ -16,6 +16,8 @@ public:
     // Running, but held.
     bool IsStop = false;
     bool IsLoop = false;
+    // Goes on while the game is paused.
+    bool IsUnscaled = false;
     Event_Default OnUpdate;
     Event_Default OnComplete;
 

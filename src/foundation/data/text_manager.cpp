@@ -110,6 +110,13 @@ std::string Localized(int row, std::string_view column) {
     return TextManager::GetInstance().LocalizeText.Text(row, column);
 }
 
+std::vector<std::string> LocalizedColumn(std::string_view column) {
+    const Table& table = TextManager::GetInstance().LocalizeText;
+    std::vector<std::string> cells;
+    for (int row = 0; table.Find(row, column); ++row) cells.push_back(table.Text(row, column));
+    return cells;
+}
+
 std::string WithLineBreaks(std::string text) {
     return Replace(std::move(text), "{enter}", "\n");
 }

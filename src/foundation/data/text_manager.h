@@ -46,6 +46,8 @@ private:
 // A cell of the current language's table.
 std::string Localized(int row, std::string_view column);
 
+// A column, down to its first empty cell.
+std::vector<std::string> LocalizedColumn(std::string_view column);
 std::string WithLineBreaks(std::string text);
 
 // The number of an enemy's picture in the enemy glyph set.

@@ -17,6 +17,8 @@ constexpr float kFirstLoadDelay = 0.5f;
 
 void GpgsManager::OnCreate() {
     _networkTimer.Duration = _networkTimer.DefaultDuration = kWatchdogSeconds;
+    // The pause page can start an operation too.
+    _networkTimer.IsUnscaled = true;
     _networkTimer.TimerUpdate(Frames(), [this] {
         if (_isSaving) EndSave(false);
         if (_isLoading) EndLoad(false);

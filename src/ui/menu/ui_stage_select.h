@@ -18,6 +18,9 @@ class Text;
 // The list of the current board's stages, from which a game is started.
 class Ui_StageSelect : public Component {
 public:
+    static constexpr int kColumns = 4;
+    static constexpr float kPitch = 150;
+
     // Gives an object its place, an image, a button and two texts: the label, then the number.
     Object::Builder StageBtnPrefab;
     Ref<Object> ScrollViewContentObj;

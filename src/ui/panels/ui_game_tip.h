@@ -24,11 +24,14 @@ public:
 // The scrolling list of tips. Its owner shows it, and hides it on OnCloseTip.
 class Ui_GameTip : public Component {
 public:
+    static constexpr float kFirstLineY = 830;
+
     Ui_GameTip();
 
     Ref<Button> BackBtn;
     Ref<Object> TipContentRect;
     Template TipElementPrefab;
+    // The lines' parent, anchored to the top of the content.
     Ref<Object> ScrollViewContent;
 
     Event_Default OnCloseTip;

@@ -1,0 +1,31 @@
+#include "content/scenes/menu_parts.h"
+
+#include "ui/panels/ui_quit_panel.h"
+
+namespace qv {
+
+using namespace theme;
+
+SpritePtr MenuSprite(std::string_view name) {
+    return LoadSprite(fmt::format("Sprites/Ui/Main/{}", name));
+}
+
+Image& AddFighter(Object& parent, std::string name, float y) {
+    return AddImage(parent, std::move(name), Center(0, y, {200, 200}), LoadSprite("Sprites/Object/Player/player_01"));
+}
+
+Image& AddExhaust(Image& fighter, std::string name) {
+    return AddImage(fighter.Self(), std::move(name), Center(0, -128, {56, 88}), MenuSprite("fire_01"));
+}
+
+QuitQuestion AddQuitQuestion(Object& parent, std::string name) {
+    const auto [root, window] = AddPopup(parent, std::move(name), {624, 440});
+    root.SetActive(false);
+    root.Add<Ui_QuitPanel>();
+    return {root, AddLabel(window, "QuestionText", Top(0, 108, {544, 120}), ""),
+            AddButton(window, "YesBtn", Bottom(-136, 204, {256, 88}), "YES", ButtonColor::Red),
+            AddButton(window, "NoBtn", Bottom(136, 204, {256, 88}), "NO", ButtonColor::Green),
+            AddButton(window, "MoreGamesBtn", Bottom(0, 96, {528, 88}), "MORE GAMES", ButtonColor::Steel)};
+}
+
+}  // namespace qv

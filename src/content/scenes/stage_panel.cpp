@@ -1,0 +1,53 @@
+#include "content/scenes/menu_parts.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/scroll_view.h"
+#include "foundation/data/globals.h"
+#include "ui/menu/ui_stage_select.h"
+
+namespace qv {
+namespace {
+
+using namespace theme;
+
+constexpr float kPitch = Ui_StageSelect::kPitch;
+constexpr int kRows = GlobalState::FinalStage / Ui_StageSelect::kColumns;
+constexpr float kContentHeight = kRows * kPitch;
+
+void BuildStageButton(Object& root) {
+    Put(root, Center(-1.5f * kPitch, (kContentHeight - kPitch) / 2, {128, 128}));
+    AddColor(root, "Backing", Fill({8, 8}), kNight);
+    auto& button = root.Add<Button>();
+    button.TargetGraphic = AddImage(root, "Outline", Fill(), MenuSprite("stage_02"));
+    button.Colors.disabledColor = {0.3f, 0.3f, 0.4f, 1};
+    button.Face = AddBox(root, "Face");
+    button.SinkDepth = 4;
+    AddLabel(*button.Face, "Label", Center(0, 26), "", kCaption);
+    AddLabel(*button.Face, "Number", Center(0, -12, {100, 48}), "", kHeading);
+}
+
+}  // namespace
+
+Ui_StageSelect& BuildStagePanel(Object& parent) {
+    Object& root = AddBox(parent, "StagePanel");
+    root.SetActive(false);
+    root.Add<CanvasGroup>().Alpha = 0;
+    auto& panel = root.Add<Ui_StageSelect>();
+    panel.StageBtnPrefab = BuildStageButton;
+
+    panel.PlantObj = AddBox(root, "PlantObj", Bottom(0, -80, {kDesignSize.x, 0}));
+    for (const char* planet : {"planet_1", "planet_2", "planet_3"}) {
+        AddImage(*panel.PlantObj, planet, Left(0, 0), MenuSprite(planet));
+    }
+
+    ScrollView& list = AddScrollView(root, "StageScrollRect", Fill(), kContentHeight);
+    Stretch(list.Self(), {0.5f, 0}, {0.5f, 1}, {{-336, 336}, {336, -192}});
+    panel.StageScrollRect = list;
+    panel.StageScrollBar = list.Bar;
+    panel.ScrollViewContentObj = list.Content;
+    panel.UpArrowObj = AddImage(root, "UpArrowObj", Top(0, 156), Icon("arrow_up")).Self();
+    panel.DownArrowObj = AddImage(root, "DownArrowObj", Bottom(0, 300), Icon("arrow_down")).Self();
+    panel.BackBtn = AddTitleBar(root, "TitleBar", "SELECT STAGE").back;
+    return panel;
+}
+
+}  // namespace qv
