@@ -29,6 +29,5 @@ QuitQuestion AddQuitQuestion(Object& parent, std::string name);
 Ui_StageSelect& BuildStagePanel(Object& parent);
 Ui_TutorialPanel& BuildHowToPlay(Object& parent);
 Ui_GameTip& BuildTipsList(Object& parent);
-Object& BuildGdprPanel(Object& parent);
 
 }  // namespace qv

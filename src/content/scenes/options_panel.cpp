@@ -1,5 +1,6 @@
 #include "content/scenes/options_panel.h"
 
+#include "content/scenes/gdpr_panel.h"
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/ui_root.h"
 #include "engine/widgets/slider.h"
@@ -37,7 +38,8 @@ void AddSettings(Object& window, Ui_Option& options) {
     const auto [row, label] = AddRow(window, "LanguageText", 400, "globe");
     options.LanguageText = label;
     options.LanguageLeftBtn = AddIconButton(row, "LanguageLeftBtn", Right(264, 0, {72, 72}), Icon("arrow_left"));
-    options.SelectLanguageText = AddLabel(row, "SelectLanguageText", Right(156, 0, {140, 64}), "", kBody.Colored(kGold));
+    options.SelectLanguageText =
+        AddLabel(row, "SelectLanguageText", Right(156, 0, {140, 64}), "", kBody.Colored(kGold));
     options.LanguageRightBtn = AddIconButton(row, "LanguageRightBtn", Right(48, 0, {72, 72}), Icon("arrow_right"));
 }
 
@@ -68,7 +70,7 @@ Ui_Option& BuildOptionsPanel(Object& parent, Object* tipsParent) {
     options.UserIdText = AddLabel(window, "UserIdText", Bottom(0, 100, {576, 32}), "User ID: {x}", kNote);
     options.VersionText = AddLabel(window, "VersionText", Bottom(0, 64, {576, 32}), "", kNote);
 
-    options.GdprObj = BuildGdprPanel(root);
+    options.GdprObj = AddGdprPanel(root);
     options.SaveGamePopup = AddMessagePopup(root, "SaveGamePopup", {480, 200});
     options.TipUi = BuildTipsList(tipsParent ? *tipsParent : parent);
     return options;
