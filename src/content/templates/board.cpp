@@ -51,7 +51,7 @@ void BuildBlock(Object& root) {
     Object& label = root.AddChild("BlockText");
     label.SetLocalPosition({0, 0.06f, -0.01f});
     label.SetSize({1.08f, 0.92f});
-    auto& digits = label.Add<Text>("", ResourceManager::GetInstance().LoadFont()[Index(FontTag::PressStart)], 6.0f);
+    auto& digits = label.Add<Text>("", ResourceManager::GetInstance().LoadFont()[Index(FontTag::PressStart)], 5.3f);
     digits.ShrinksToFit = true;
     digits.LineSpacing = 1;
     digits.Edge = TextEdge::Rim;

@@ -15,7 +15,7 @@ constexpr int kHandOrder = 60;
 constexpr int kCaptionOrder = 65;
 
 Text& AddCaption(Object& parent, std::string name, Color color) {
-    constexpr float kFontSize = 3;
+    constexpr float kFontSize = 2.7f;
     const FontPtr font = ResourceManager::GetInstance().LoadFont()[Index(FontTag::PressStart)];
     auto& text = parent.AddChild(std::move(name)).Add<Text>("", font, kFontSize);
     text.Tint = color;
@@ -33,7 +33,12 @@ void BuildTutorial(Object& root) {
     tutorial.Arrow = root.AddChild("Arrow");
     tutorial.Arrow->Add<SpriteRenderer>(LoadSprite("Sprites/Tutorial/arrow"), kArrowOrder);
     tutorial.TutorialText = AddCaption(root, "TutorialText", kWhite);
+    tutorial.TutorialText->Alignment = Align::Bottom;
+
+    // Its place under the fighter is taken by the ammunition row, so the words stand at the top of a tall box.
     tutorial.TutorialSubText = AddCaption(root, "TutorialSubText", HexColor(0xffde00));
+    tutorial.TutorialSubText->Alignment = Align::Top;
+    tutorial.TutorialSubText->Self().SetSize({2, 2.1f});
 }
 
 void BuildTutorialPanel(Object& root) {

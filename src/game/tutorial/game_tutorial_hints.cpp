@@ -2,6 +2,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "engine/tween/motion.h"
+#include "foundation/data/globals.h"
 #include "game/board/game_quarn_manager.h"
 #include "game/tutorial/game_tutorial.h"
 
@@ -20,9 +21,12 @@ void Game_Tutorial::SetTutorialObjectActive(bool isActive) {
     Arrow->SetActive(isActive);
 }
 
+// On a narrow screen the words move in from the edge.
 void Game_Tutorial::Say(std::string_view text, Vec3 position) {
     TutorialText->SetText(text);
-    TutorialText->SetPosition(position);
+    constexpr float kMargin = 0.1f;
+    const float reach = glm::max(0.0f, (Globals.CameraWidth - TutorialText->DrawnSize().x) / 2 - kMargin);
+    TutorialText->SetPosition({glm::clamp(position.x, -reach, reach), position.y, position.z});
     TutorialText->SetActive(true);
 }
 

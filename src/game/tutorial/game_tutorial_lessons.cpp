@@ -74,9 +74,8 @@ void Game_Tutorial::TeachAutoAttack() {
     TutorialText->FontSize *= kTextShrink;
     const auto followFighter = [this] {
         Spotlight(Fighter().Position());
-        TutorialText->SetPosition(Fighter().Position() + Vec3(0.1f, Globals.CameraHeight / 24, 0));
+        Say("AUTO ATTACK!", Fighter().Position() + Vec3(0.1f, Globals.CameraHeight / 24, 0));
     };
-    TutorialText->SetText("AUTO ATTACK!");
     followFighter();
     Self().LateFrames().While(
         _script, [this] { return _tutorialNum == Tutorial_Tag::Highlight_Auto_Attack; }, followFighter);
