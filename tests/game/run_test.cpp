@@ -1,5 +1,10 @@
 #include "game/run_test.h"
 
+#include "foundation/data/text_manager.h"
+#include "ui/play/ui_play.h"
+#include "ui/play/ui_skill_button.h"
+#include "ui/ui_manager.h"
+
 namespace qv {
 namespace {
 
@@ -75,6 +80,18 @@ TEST_F(RunTest, TheSameSeedAndScriptGiveTheSameState) {
     EXPECT_GT(std::get<1>(first), 1);
     Restart();
     EXPECT_EQ(play(), first);
+}
+
+TEST_F(RunTest, ALevelGainedInThePauseAddsEverySlotDueAndRemovesNone) {
+    Do("play 4x4 1; tap SettingBtn; wait 0.5");
+    const Ui_SkillButton& row = *Manager().UiMgr().PlayUi->SkillUi;
+    const int slots = TextManager::GetInstance().GetPlayerSkillSlotNum(0, Globals.MaxFighterLevel);
+    ASSERT_LT(row.GetCountSkillSlot() + 1, slots);
+    for (const int level : {Globals.MaxFighterLevel, 1}) {
+        UserData.PlayerLevel[0] = level;
+        Game().Wait(0.1f);
+        EXPECT_EQ(row.GetCountSkillSlot(), slots);
+    }
 }
 
 TEST_F(RunTest, TheSkillTestRunsWhenTheGameStartsInIt) {

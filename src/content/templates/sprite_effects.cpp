@@ -42,8 +42,12 @@ void BuildEffectText(Object& root) {
 }
 
 void BuildAmmunitionText(Object& root) {
-    AddFloatingText(root, "Glyphs/Digits", 3.5f).Alignment = Align::Left;
-    auto& icon = root.AddChild("Icon").Add<SpriteRenderer>(LoadSprite("Sprites/Object/Bullet/bullet_00"), kTextOrder);
+    constexpr int kOverTutorialShade = 52;
+    Text& text = AddFloatingText(root, "Glyphs/Digits", 3.5f);
+    text.Alignment = Align::Left;
+    text.SortingOrder = kOverTutorialShade;
+    auto& icon =
+        root.AddChild("Icon").Add<SpriteRenderer>(LoadSprite("Sprites/Object/Bullet/bullet_00"), kOverTutorialShade);
     icon.Self().SetLocalPosition({-0.14f, 0, 0});
     icon.Self().SetLocalScale(0.5f);
 }

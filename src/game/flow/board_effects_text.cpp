@@ -40,6 +40,7 @@ void ShowLargeMerge(const Block& block) {
     const int number = block.BlockData.Number;
     Text& text = ShowText(EffectType::Effect_DefaultText, number < kUfoBlockNumber ? std::to_string(number) : "UFO",
                           block.Position(), kFlightSeconds + kVanishSeconds);
+    text.FontSize = 6;
     TweenScale(text.Self(), kScale, kFlightSeconds);
     TweenMove(text.Self(), Vec3(0), kFlightSeconds);
     text.SetAlpha(0);
