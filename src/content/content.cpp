@@ -42,6 +42,7 @@ void RegisterScenes() {
     RegisterScene(SkillTest, "SkillTest", BuildSkillTestScene);
     RegisterScene(Intro, "Intro", BuildIntroScene);
     RegisterScene(Main, "Main", BuildMainScene);
+    Scenes::Register(Index(SkillTest) + 1, "SlotTest", BuildSlotTestScene);
 }
 
 void RegisterTemplates() {

@@ -1,10 +1,13 @@
 #include "content/scenes/debug_screens.h"
 
 #include <fmt/format.h>
+#include "content/scenes/play_pages.h"
 #include "content/scenes/ui_root.h"
 #include "content/scenes/upgrade_parts.h"
 #include "ui/debug/ui_debug.h"
 #include "ui/debug/ui_skill_test.h"
+#include "ui/debug/ui_slot_test.h"
+#include "ui/play/ui_slot_page.h"
 #include "ui/skill_name.h"
 
 namespace qv {
@@ -98,6 +101,14 @@ void BuildSkillTestScene(Object& scene) {
     auto& ui = screen.Add<Ui_SkillTest>();
     ui.SkillBtnObj = AddSkillButtons(screen, "SkillBtnObj", Bottom(0, 96));
     ui.SkillLevelInput = AddNumberRow(screen, "SkillLevelInput", Top(0, 56), "Skill level (1-10)");
+}
+
+void BuildSlotTestScene(Object& scene) {
+    AddBackdrop();
+    Object& screen = AddBox(AddUiRoot(scene).canvas, "SlotTestUi");
+    Ui_SlotPage& page = AddSlotPage(screen);
+    page.SetActive(true);
+    screen.Add<Ui_SlotTest>().SlotPage = page;
 }
 
 }  // namespace qv

@@ -14,12 +14,12 @@ using namespace theme;
 
 namespace {
 
-constexpr float kCarouselY = 244;
+constexpr float kCarouselY = 232;
 
 void AddCarousel(Ui_FighterRotation& ui) {
     constexpr float kSideX = 216;
     // Whole screen pixels to the art pixel at both of the carousel's scales.
-    const Vec2 slotSize = LoadSprite("Sprites/Object/Player/player_01")->PixelSize() * 3.75f;
+    const Vec2 slotSize = LoadSprite("Sprites/Object/Player/player_01")->PixelSize() * 3.125f;
     Object& screen = ui.Self();
 
     // The glow's own tint is animated, so its colour comes from the material.
@@ -35,10 +35,10 @@ void AddCarousel(Ui_FighterRotation& ui) {
         slot.Self().SetLocalScale(ui.kSideScale);
         slot.TargetGraphic->SetAlpha(side == 0 ? 1 : ui.kSideAlpha);
     }
-    ui._leftMoveBtn = AddIconButton(screen, "_leftMoveBtn", Center(-296, 92), Icon("arrow_left"), ButtonColor::Blue);
-    ui._rightMoveBtn = AddIconButton(screen, "_rightMoveBtn", Center(296, 92), Icon("arrow_right"), ButtonColor::Blue);
-    ui._fighterNameAndLevel = AddLabel(screen, "_fighterNameAndLevel", Center(0, 404, {600, 56}), "", kTitle);
-    ui._fighterLevelText = AddLabel(screen, "_fighterLevelText", Center(0, 92, {240, 40}), "", kHeading);
+    ui._leftMoveBtn = AddIconButton(screen, "_leftMoveBtn", Center(-216, 84), Icon("arrow_left"), ButtonColor::Blue);
+    ui._rightMoveBtn = AddIconButton(screen, "_rightMoveBtn", Center(216, 84), Icon("arrow_right"), ButtonColor::Blue);
+    ui._fighterNameAndLevel = AddLabel(screen, "_fighterNameAndLevel", Center(0, 400, {600, 56}), "", kTitle.Sized(40));
+    ui._fighterLevelText = AddLabel(screen, "_fighterLevelText", Center(0, 80, {240, 40}), "", kHeading);
 }
 
 struct StatusRow {
@@ -51,17 +51,18 @@ StatusRow AddStatusRow(Object& plate, std::string name, float down) {
     Object& row = AddBox(plate, std::move(name), Top(0, down, {624, 40}));
     Text& label = AddLabel(row, "Label", Left(96, 0, {192, 40}), "", kBody.Colored(kCyan).Aligned(Align::Left));
     label.Wraps = false;
-    Text& bar = AddLabel(row, "Bar", TopLeft(212, 6), "", kNote.Colored(kLime).Aligned(Align::TopLeft));
+    Text& bar = AddLabel(row, "Bar", TopLeft(212, 2), "", kBody.Colored(kLime).Aligned(Align::TopLeft));
     bar.Wraps = false;
+    bar.LineSpacing = 1.125f;
     bar.Glyphs = LoadGlyphSet("Glyphs/Status");
     return {row, label, bar};
 }
 
 Ui_Status& AddStatus(Object& screen) {
-    Object& plate = AddPlate(screen, "_fighterStatus", Center(0, -244, {672, 272})).Self();
-    const StatusRow damage = AddStatusRow(plate, "Damage", 56);
-    const StatusRow slots = AddStatusRow(plate, "SkillSlotObj", 148);
-    const StatusRow weapon = AddStatusRow(plate, "LaserObj", 210);
+    Object& plate = AddPlate(screen, "_fighterStatus", Center(0, -224, {672, 272})).Self();
+    const StatusRow damage = AddStatusRow(plate, "Damage", 52);
+    const StatusRow slots = AddStatusRow(plate, "SkillSlotObj", 150);
+    const StatusRow weapon = AddStatusRow(plate, "LaserObj", 216);
 
     auto& status = plate.Add<Ui_Status>();
     status._damageText = damage.label;
@@ -100,7 +101,7 @@ Ui_FighterRotation& BuildFighterScreen(Object& parent) {
     ui._backBtn = frame.back;
     ui._moneyText = frame.money;
     ui._goldAddBtn = AddGoldButton(screen, "_goldAddBtn");
-    ui._fighterInfo = AddLabel(screen, "_fighterInfo", Center(0, -28, {672, 96}), "");
+    ui._fighterInfo = AddLabel(screen, "_fighterInfo", Center(0, -20, {672, 96}), "");
     ui._fighterStatus = AddStatus(screen);
     ui._fighterUpgradeInfoText = AddLevelupNote(screen, "_fighterUpgradeInfoText");
     ui._levelupBtn = AddLevelupButton(screen, "_levelupBtn");

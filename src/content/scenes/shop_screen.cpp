@@ -22,7 +22,11 @@ Object& AddOffer(Object& screen) {
 
     Button& advert =
         AddButton(card, "AdsBtn", Bottom(0, 112, {400, 104}), "<size=16><sprite=0></size>ADS", ButtonColor::Green);
-    LabelOf(advert).Glyphs = LoadGlyphSet("Glyphs/Advert");
+    // The label's sign is always written at size 16, so the letters match it and both are enlarged.
+    Text& label = LabelOf(advert);
+    label.Glyphs = LoadGlyphSet("Glyphs/Advert");
+    label.FontSize = 16;
+    label.Self().SetLocalScale(2.5f);
     return card;
 }
 

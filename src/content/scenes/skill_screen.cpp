@@ -65,7 +65,7 @@ Ui_Skill& BuildSkillScreen(Object& parent) {
     ui.BackBtn = frame.back;
     ui.MoneyText = frame.money;
     ui.GoldAddBtn = AddGoldButton(screen, "GoldAddBtn");
-    ui.ItemUpgradeText = AddLabel(screen, "ItemUpgradeText", Center(0, -356, {672, 48}), "", kBody.Colored(kGold));
+    ui.ItemUpgradeText = AddLabel(screen, "ItemUpgradeText", Center(0, -348, {672, 48}), "", kBody.Colored(kGold));
     ui.SkillUpgradeInfoText = AddLevelupNote(screen, "SkillUpgradeInfoText");
     ui.LevelupBtn = AddLevelupButton(screen, "LevelupBtn");
 

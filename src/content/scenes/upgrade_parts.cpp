@@ -24,7 +24,7 @@ Button& AddGoldButton(Object& screen, std::string name) {
 }
 
 Button& AddLevelupButton(Object& screen, std::string name) {
-    auto& button = AddBox(screen, std::move(name), Center(0, -552, {560, 112})).Add<MultiImageButton>();
+    auto& button = AddBox(screen, std::move(name), Center(0, -556, {560, 112})).Add<MultiImageButton>();
     DressButton(button, ButtonColor::Green);
     button.Transition = Button::TransitionMode::ColorTint;
     button.SinkDepth = 4;
@@ -34,7 +34,7 @@ Button& AddLevelupButton(Object& screen, std::string name) {
 }
 
 Text& AddLevelupNote(Object& screen, std::string name) {
-    return AddLabel(screen, std::move(name), Center(0, -444, {672, 84}), "", kBody.Colored(kSilver));
+    return AddLabel(screen, std::move(name), Center(0, -432, {672, 84}), "", kBody.Colored(kSilver));
 }
 
 Text& AddLevelupEffectText(Object& screen, std::string name) {

@@ -1,7 +1,6 @@
 #include "ui/result/ui_leader_board.h"
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 #include "engine/core/input.h"
 #include "engine/reactive/timers.h"
 #include "engine/scene/object.h"
@@ -14,6 +13,7 @@
 #include "foundation/media/resource_manager.h"
 #include "game/flow/fade.h"
 #include "game/flow/game_manager.h"
+#include "platform/log.h"
 #include "services/ads/ads_manager.h"
 #include "ui/result/ui_result.h"
 #include "ui/result/ui_review.h"
@@ -103,7 +103,7 @@ void Ui_LeaderBoard::BackKeyUpdate() {
 void Ui_LeaderBoard::ShowReviewPopup() const {
     if (Globals.StageNumber < Globals.ReviewPopupStage) return;
     ReviewPage->SetActive(true);
-    spdlog::info("show review popup");
+    LogInfo("show review popup");
     UserData.IsShowReview = true;
     ResourceManager::GetInstance().SaveUserData();
 }

@@ -23,7 +23,7 @@ bool MergePlayer(std::vector<ScoreData>& scores, const std::string& name) {
         own->Score = std::max(own->Score, Globals.Score);
         return false;
     }
-    scores.push_back({Device().games.LocalUser().userName, UserData.HighScore[Index(Globals.GameQuarnType)]});
+    scores.push_back({name, UserData.HighScore[Index(Globals.GameQuarnType)]});
     return scores.back().Score < Globals.Score;
 }
 
