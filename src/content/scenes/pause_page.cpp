@@ -29,7 +29,9 @@ void AddButtons(Ui_Setting& page, Object& window) {
     page._skillBtn = AddTileButton(window, "_skillBtn", Top(136, 356, tile), Icon("star"), "SKILL");
     page._shopBtn = AddTileButton(window, "_shopBtn", Top(-136, 524, tile), Icon("coin_pile"), "SHOP");
     page._optionBtn = AddTileButton(window, "_optionBtn", Top(136, 524, tile), Icon("gear"), "OPTION");
-    for (const auto& button : {page._skillBtn, page._shopBtn, page._optionBtn}) IconOf(*button).Self().SetSize({72, 72});
+    for (const auto& button : {page._fighterBtn, page._skillBtn, page._shopBtn, page._optionBtn}) {
+        IconOf(*button).Self().SetSize({72, 72});
+    }
     page._exitBtn = AddButton(window, "_exitBtn", Top(0, 676, wide), "QUIT", ButtonColor::Red);
     page._debugBtn = AddIconButton(window, "_debugBtn", TopRight(88, 88), Icon("bug"));
     page._debugBtn->SetActive(Device().settings.debug.enabled);

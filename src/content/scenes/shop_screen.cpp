@@ -39,7 +39,7 @@ Ui_Shop& BuildShopScreen(Object& parent) {
     shop.BackBtn = frame.back;
     shop.MoneyText = frame.money;
     shop.ContentObj = AddOffer(screen);
-    shop.MessagePopup = AddMessagePopup(screen, "MessagePopup");
+    shop.MessagePopup = AddMessagePopup(screen, "MessagePopup", {672, 200});
     return shop;
 }
 
