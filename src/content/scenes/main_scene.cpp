@@ -21,13 +21,14 @@ using namespace theme;
 // The title lies in the world, scaled so that its pixels are as large as the canvas's.
 void AddTitle(Object& root, Vec2 canvasSize, Ui_Main& menu) {
     constexpr float kPixelsPerUnit = 128;
+    constexpr int kSortingOrder = 10;
     constexpr float kLogoY = 384;
     Object& title = root.AddChild("TitleObj");
     title.SetLocalScale(kDesignSize.y / canvasSize.y);
     const auto add = [&title](const char* sprite, Vec2 position) -> Object& {
         Object& object = title.AddChild(sprite);
         object.SetLocalPosition({position / kPixelsPerUnit, 0});
-        object.Add<SpriteRenderer>(MenuSprite(sprite), kScreenSortingOrder);
+        object.Add<SpriteRenderer>(MenuSprite(sprite), kSortingOrder);
         return object;
     };
     const float horizonScale = std::max(1.0f, canvasSize.x / 960);

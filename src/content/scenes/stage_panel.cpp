@@ -21,8 +21,8 @@ void BuildStageButton(Object& root) {
     button.Colors.disabledColor = {0.3f, 0.3f, 0.4f, 1};
     button.Face = AddBox(root, "Face");
     button.SinkDepth = 4;
-    AddLabel(*button.Face, "Label", Center(0, 26), "", kCaption);
-    AddLabel(*button.Face, "Number", Center(0, -12, {100, 48}), "", kHeading);
+    AddLabel(*button.Face, "Label", Center(0, -28), "", kCaption);
+    AddLabel(*button.Face, "Number", Center(0, 6, {100, 48}), "", kHeading);
 }
 
 }  // namespace
@@ -34,18 +34,18 @@ Ui_StageSelect& BuildStagePanel(Object& parent) {
     auto& panel = root.Add<Ui_StageSelect>();
     panel.StageBtnPrefab = BuildStageButton;
 
-    panel.PlantObj = AddBox(root, "PlantObj", Bottom(0, -80, {kDesignSize.x, 0}));
+    panel.PlantObj = AddBox(root, "PlantObj", Center(0, -120, {kDesignSize.x, 0}));
     for (const char* planet : {"planet_1", "planet_2", "planet_3"}) {
         AddImage(*panel.PlantObj, planet, Left(0, 0), MenuSprite(planet));
     }
 
     ScrollView& list = AddScrollView(root, "StageScrollRect", Fill(), kContentHeight);
-    Stretch(list.Self(), {0.5f, 0}, {0.5f, 1}, {{-336, 336}, {336, -192}});
+    Stretch(list.Self(), {0.5f, 0}, {0.5f, 1}, {{-336, 96}, {336, -192}});
     panel.StageScrollRect = list;
     panel.StageScrollBar = list.Bar;
     panel.ScrollViewContentObj = list.Content;
     panel.UpArrowObj = AddImage(root, "UpArrowObj", Top(0, 156), Icon("arrow_up")).Self();
-    panel.DownArrowObj = AddImage(root, "DownArrowObj", Bottom(0, 300), Icon("arrow_down")).Self();
+    panel.DownArrowObj = AddImage(root, "DownArrowObj", Bottom(0, 56), Icon("arrow_down")).Self();
     panel.BackBtn = AddTitleBar(root, "TitleBar", "SELECT STAGE").back;
     return panel;
 }

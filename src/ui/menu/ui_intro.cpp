@@ -22,6 +22,7 @@
 #include "services/sdk/more_manager.h"
 #include "ui/menu/more_games.h"
 #include "ui/play/ui_background.h"
+#include "ui/screen_input.h"
 #include "ui/ui_manager.h"
 
 namespace qv {
@@ -75,9 +76,7 @@ void Ui_Intro::OnStart() {
     StoryBackBtn->OnClick.AddListener(this, [this] {
         if (!_isBackTitle) BackTitle();
     });
-    EveryFrame([this] {
-        if (!Globals.IsChangeScene && Input().TakeKeyDown(Key::Back)) StepBack();
-    });
+    OnBackKeyInScene(*this, [this] { StepBack(); });
 }
 
 void Ui_Intro::Zoom() {
@@ -106,11 +105,8 @@ void Ui_Intro::TapTitle() {
 
 void Ui_Intro::WireQuitPanel() {
     const auto onClick = [this](Button& button, Action action) {
-        button.OnClick.AddListener(this, [action = std::move(action)] {
-            if (Globals.IsChangeScene) return;
-            PlayClickSound();
-            action();
-        });
+        OnClickInScene(button, this, PlayClickSound);
+        OnClickInScene(button, this, std::move(action));
     };
     onClick(*YesBtn, [] { Device().process.Quit(); });
     onClick(*NoBtn, [this] {

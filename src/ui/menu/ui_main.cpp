@@ -1,6 +1,5 @@
 #include "ui/menu/ui_main.h"
 
-#include "engine/core/input.h"
 #include "engine/reactive/timers.h"
 #include "engine/text/text.h"
 #include "engine/tween/motion.h"
@@ -20,6 +19,7 @@
 #include "ui/panels/ui_option.h"
 #include "ui/panels/ui_popup.h"
 #include "ui/panels/ui_tutorial_panel.h"
+#include "ui/screen_input.h"
 
 namespace qv {
 namespace {
@@ -31,12 +31,16 @@ constexpr int kMaxTile = 2048;
 }  // namespace
 
 void Ui_Main::OnStart() {
+    constexpr float kFadeInSeconds = 0.5f;
     constexpr float kFlashPeriod = 2;
     SetQuestionText();
     MainUiBtn = MainBtnParentObject->FindAllInChildren<Button>(Search::All);
     _playerFireSprites = ResourceManager::GetInstance().LoadFighterFire();
     _defaultPlayerPos = PlayerImage->Self().AnchoredPosition();
     PlayerImage->Sprite = ResourceManager::GetInstance().LoadFighter()[Index(UserData.PlayerType)];
+    // The fighter is not on the canvas that the scene change fades in.
+    PlayerImage->SetAlpha(0);
+    TweenFade(*PlayerImage, 1, kFadeInSeconds);
 
     WireBoards();
     WireScreens();
@@ -51,15 +55,9 @@ void Ui_Main::OnStart() {
     ConnectTavrinDoor();
 }
 
-void Ui_Main::OnClick(Button& button, Action action) {
-    button.OnClick.AddListener(this, [action = std::move(action)] {
-        if (!Globals.IsChangeScene) action();
-    });
-}
-
 void Ui_Main::OnMainBtnClick(MainUiBtnType type, Action action) {
     Button& button = *MainUiBtn.at(Index(type));
-    OnClick(button, [this, &button, action = std::move(action)] {
+    OnClickInScene(button, this, [this, &button, action = std::move(action)] {
         if (!_btnLock && button.TargetGraphic->Tint.a >= 1) action();
     });
 }
@@ -78,7 +76,7 @@ void Ui_Main::WireBoards() {
 
 void Ui_Main::WireScreens() {
     using enum GameSceneTag;
-    OnClick(*PlayerImage->Self().Get<Button>(), [this] {
+    OnClickInScene(*PlayerImage->Self().Get<Button>(), this, [this] {
         if (_isChangeSelectStage) return;
         PlayClickSound();
         ChangeScene(Fighter);
@@ -109,15 +107,15 @@ void Ui_Main::WireLock() {
 
 void Ui_Main::WireSmallButtons() {
     const auto onSoundingClick = [this](Button& button, Action action) {
-        OnClick(button, PlayClickSound);
-        OnClick(button, std::move(action));
+        OnClickInScene(button, this, PlayClickSound);
+        OnClickInScene(button, this, std::move(action));
     };
-    OnClick(*TestBtn, [this] { ChangeScene(GameSceneTag::Debug); });
+    OnClickInScene(*TestBtn, this, [this] { ChangeScene(GameSceneTag::Debug); });
     onSoundingClick(*YesBtn, [] { Device().process.Quit(); });
     onSoundingClick(*NoBtn, [this] { QuitQuestionObj->SetActive(false); });
     onSoundingClick(*MoreGamesBtn, [this] { ChangeMoreGameScene(); });
     onSoundingClick(*HowToPlayBtn, [this] { OpenHowToPlay(); });
-    OnClick(*AchievementBtn, [this] {
+    OnClickInScene(*AchievementBtn, this, [this] {
         if (!_isChangeSelectStage) AchievementManager::GetInstance().ShowAchievement();
     });
 }
@@ -139,9 +137,8 @@ void Ui_Main::OpenHowToPlay() const {
 }
 
 void Ui_Main::EscapeKeyUpdate() {
-    EveryFrame([this] {
-        if (!Globals.IsChangeScene && !_isChangeSelectStage && Input().TakeKeyDown(Key::Back)) StepBack();
-    });
+    OnBackKeyInScene(
+        *this, [this] { StepBack(); }, [this] { return !_isChangeSelectStage; });
 }
 
 void Ui_Main::StepBack() const {

@@ -60,7 +60,6 @@ public:
 private:
     void OnStart() override;
 
-    void OnClick(Button& button, Action action);
     void OnMainBtnClick(MainUiBtnType type, Action action);
     void WireBoards();
     void WireScreens();

@@ -41,6 +41,7 @@ void Ui_Main::ChangeScene(GameSceneTag tag) {
     GameManager& game = GameManager::GetInstance();
     Globals.IsChangeScene = true;
     Utilities::DOFadeObjectInChildren(game.UiMgr().Self(), 0, kSceneFadeSeconds);
+    KillTweens(*PlayerImage);
     TweenFade(*PlayerImage, 0, kSceneFadeSeconds);
     game.ChangeSceneNormal(tag);
 }

@@ -6,7 +6,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/slider.h"
 #include "foundation/core/strings.h"
-#include "foundation/data/globals.h"
 #include "foundation/data/text_manager.h"
 #include "foundation/data/user_data.h"
 #include "foundation/media/audio_manager.h"
@@ -19,6 +18,7 @@
 #include "services/sdk/support_tools.h"
 #include "ui/panels/ui_game_tip.h"
 #include "ui/panels/ui_popup.h"
+#include "ui/screen_input.h"
 
 namespace qv {
 namespace {
@@ -65,11 +65,8 @@ void Ui_Option::OnStart() {
 }
 
 void Ui_Option::OnClick(Button& button, Action action) {
-    button.OnClick.AddListener(this, [action = std::move(action)] {
-        if (Globals.IsChangeScene) return;
-        action();
-        PlayClickSound();
-    });
+    OnClickInScene(button, this, std::move(action));
+    OnClickInScene(button, this, PlayClickSound);
 }
 
 void Ui_Option::WireButtons() {
@@ -98,7 +95,8 @@ void Ui_Option::WireCloud() {
         outcome.AddListener(this, [this, text] {
             SaveGamePopup->SetText(text);
             // Scaled time stands still on the pause page.
-            After(this, kOutcomeSeconds, [this] { SaveGamePopup->ClosePopup(0); }, Timebase::Unscaled);
+            After(
+                this, kOutcomeSeconds, [this] { SaveGamePopup->ClosePopup(0); }, Timebase::Unscaled);
         });
     };
     GpgsManager& games = GpgsManager::GetInstance();
