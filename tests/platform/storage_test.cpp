@@ -6,9 +6,12 @@
 #include "playtest/temporary_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 
 namespace qv {
@@ -34,6 +37,34 @@ TEST_F(Storage, AKilledProcessLeavesItsLastSave) {
     EXPECT_EQ(store.GetInt("money"), 7);
     EXPECT_EQ(store.GetString("name"), "12");
     EXPECT_EQ(store.GetInt("name", -1), -1);
+}
+
+// Every save writes one number under thirty keys, and `saved` tells the last that returned.
+TEST_F(Storage, KillsAtRandomMomentsAroundSavesLeaveAWholeSave) {
+    constexpr int kKeys = 30;
+    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& saved = *new (shared) std::atomic<int>(0);
+    for (int round = 0; round < 200; ++round) {
+        const int before = saved;
+        const pid_t child = fork();
+        if (child == 0) {
+            for (PreferenceStore store(file, presenter);; ++saved) {
+                for (int key = 0; key < kKeys; ++key) store.SetInt(std::to_string(key), saved + 1);
+                store.Save();
+            }
+        }
+        // Three in four are killed among their saves, the others while they open the file.
+        while (round % 4 != 0 && saved == before) usleep(100);
+        usleep(round * 37 % 3000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const PreferenceStore store(file, presenter);
+        const int found = store.GetInt("0");
+        ASSERT_TRUE(found == saved || found == saved + 1) << found << " after save " << saved;
+        for (int key = 1; key < kKeys; ++key) ASSERT_EQ(store.GetInt(std::to_string(key)), found);
+        saved = found;
+    }
 }
 
 TEST_F(Storage, DamagedFilesAreKeptAside) {

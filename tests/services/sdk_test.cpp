@@ -1,11 +1,11 @@
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "foundation/data/user_data.h"
-#include "platform/desktop/offscreen_canvas.h"
 #include "platform/storage/files.h"
 #include "playtest/temporary_folder.h"
 #include "playtest/simulated_host.h"
 #include "services/games/cloud_record.h"
+#include "services/publisher_server.h"
 #include "services/sdk/gdpr_manager.h"
 #include "services/sdk/more_manager.h"
 #include "services/sdk/reward.h"
@@ -13,46 +13,12 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <httplib.h>
-
-#include <thread>
 
 namespace qv::QZ {
 namespace {
 
-std::string ListOf(const std::string& base, int games, std::string_view more = "") {
-    std::string list = R"({"RATE":"100",)";
-    for (const char* key :
-         {"BG_IMG_URL_COL", "GOTIT_IMG_URL", "ICONBACK_IMG_URL", "MORE_IMG_URL", "START_IMG_URL", "X_IMG_URL"}) {
-        list += fmt::format(R"("{0}":"{1}/image/{0}",)", key, base);
-    }
-    list += R"("PACKAGE":[7)";
-    for (int i = 0; i < games; ++i)
-        list += fmt::format(R"(,{{"AOS_PACKAGE":"a.tavrin.{0}","IMG_URL":"{1}/image/{0}"}})", i, base);
-    return fmt::format("{}{}]}}", list, more);
-}
-
-struct Sdk : testing::Test {
-    Sdk() {
-        OffscreenCanvas({4, 4}).SavePng(folder.path / "picture.png");
-        const std::string png = ReadWholeFile(folder.path / "picture.png").value();
-        server.Get("/list", [this](auto&, auto& reply) { reply.body = list; });
-        server.Get("/image/.*", [png](auto&, auto& reply) { reply.body = png; });
-        server.Get("/page/.*", [](auto&, auto& reply) { reply.body = "<html>Sorry</html>"; });
-        server.Post("/TavrinGameData/GameReward.aspx", [](auto& request, auto& reply) {
-            reply.body = request.get_param_value("idx") + "/" + request.get_param_value("gameid");
-        });
-        base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-        settings.addresses = {.promotionList = base + "/list", .rewardServer = base};
-    }
-    ~Sdk() override {
-        engine.reset();
-        host.reset();
-        server.stop();
-        thread.join();
-    }
+struct Sdk : testing::Test, PublisherServer {
+    Sdk() { settings.addresses = {.promotionList = base + "/list", .rewardServer = base}; }
 
     void Launch(const std::string& device = "device") {
         engine.reset();
@@ -78,10 +44,6 @@ struct Sdk : testing::Test {
     }
 
     TemporaryFolder folder;
-    httplib::Server server;
-    std::thread thread;
-    std::string base;
-    std::string list;
     Settings settings;
     std::optional<SimulatedHost> host;
     std::optional<Engine> engine;

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Usage, under a display: window_test.sh GAME
+# The real program opens its window, draws, takes real clicks and keys, and quits cleanly from the title's quit panel.
+set -eu
+data=$(mktemp -d)
+LANG=C SDL_AUDIODRIVER=dummy "$1" --data "$data" 2>"$data/log" &
+game=$!
+trap 'kill $game 2>/dev/null || true; cat "$data/log"; rm -rf "$data"' EXIT
+
+window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Quarn Vexmere')
+# The title signs in as it appears.
+timeout 60 sh -c "until grep -q 'Sign Success' '$data/log'; do sleep 0.2; done"
+sleep 1
+[ "$(xwd -silent -id "$window" | od -An -tx4 -w4 | sort -u | wc -l)" -gt 100 ] || { echo "nothing was drawn"; exit 1; }
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool windowfocus --sync "$window" key Escape
+for _ in $(seq 40); do
+    kill -0 $game 2>/dev/null || break
+    xdotool mousemove --window "$window" $((WIDTH * YES_X / 720)) $((HEIGHT * YES_Y / 1280)) click 1 2>/dev/null || true
+    sleep 0.5
+done
+if kill -0 $game 2>/dev/null; then echo "the click did not end the game"; exit 1; fi
+wait $game
