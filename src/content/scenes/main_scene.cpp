@@ -21,7 +21,7 @@ using namespace theme;
 // The title lies in the world, scaled so that its pixels are as large as the canvas's.
 void AddTitle(Object& root, Vec2 canvasSize, Ui_Main& menu) {
     constexpr float kPixelsPerUnit = 128;
-    constexpr int kSortingOrder = 10;
+    static constexpr int kSortingOrder = 10;
     constexpr float kLogoY = 384;
     Object& title = root.AddChild("TitleObj");
     title.SetLocalScale(kDesignSize.y / canvasSize.y);
