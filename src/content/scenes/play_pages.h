@@ -20,6 +20,9 @@ Ui_Warning& AddWarningPage(Object& parent);
 Ui_BonusStage& AddBonusPage(Object& parent);
 Ui_SlotPage& AddSlotPage(Object& parent);
 
+// In the world: between the formation and the fighter.
+inline constexpr float kBannerHeight = 1.7f;
+
 // A place level with a height in the world, whatever the shape of the screen.
 inline theme::Place AtWorldHeight(float x, float worldY, Vec2 size = {}) {
     constexpr float kWorldHeight = 10;

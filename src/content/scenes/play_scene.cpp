@@ -50,10 +50,21 @@ void AddFevers(Ui_Play& play) {
     play.ComboFeverText->Glyphs = LoadGlyphSet("Glyphs/Fever");
 }
 
+// The dark band shares the text's object, so that they come and go together. It keeps the words legible over enemies.
+Text& AddStageBanner(Object& parent) {
+    Object& band =
+        AddColor(parent, "StageText", AtWorldHeight(0, kBannerHeight, {2560, 104}), WithAlpha(kInk, 0.75f)).Self();
+    band.SetActive(false);
+    auto& text = band.Add<Text>("STAGE", ArcadeFont(), 64);
+    text.Tint = kGold;
+    text.Edge = TextEdge::Rim;
+    return text;
+}
+
 void AddBanners(Ui_Play& play) {
     Object& root = play.Self();
-    const Place overField = AtWorldHeight(0, 1.6f, {672, 80});
-    play.StageText = AddHidden(root, "StageText", overField, "STAGE", kTitle.Sized(64));
+    const Place overField = AtWorldHeight(0, kBannerHeight, {672, 80});
+    play.StageText = AddStageBanner(root);
     play.SelectBlockText =
         AddHidden(root, "SelectBlockText", overField, "TAP A BLOCK TO SMASH", kHeading.Colored(kCyan));
     play.HowtoPlayPage = AddBox(root, "HowtoPlayPage").Add<Ui_HowtoPlay>();

@@ -12,8 +12,6 @@ namespace {
 
 using namespace theme;
 
-constexpr float kBannerHeight = 1.7f;  // in the world, between the formation and the fighter
-
 Image& AddTiled(Object& parent, std::string name, const Place& place, std::string_view sprite) {
     Image& image = AddImage(parent, std::move(name), place, LoadSprite(sprite));
     image.Type = ImageType::Tiled;
