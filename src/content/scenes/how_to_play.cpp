@@ -23,7 +23,7 @@ void AddPageView(Object& parent, float x) {
     view.TitleText = AddLabel(root, "TitleText", Center(0, 376, {592, 56}), "", kHeading.Colored(kCyan));
     view.MainImg = AddImage(root, "MainImg", Center(0, 0), MenuSprite("help_01"));
     view.SubImg = AddImage(root, "SubImg", Center(0, 0), MenuSprite("help_enemy_01"));
-    view.MainText = AddLabel(root, "MainText", Center(0, 0, {600, 160}), "", kBody.Sized(28));
+    view.MainText = AddLabel(root, "MainText", Center(0, 0, {600, 160}), "", kBody);
     view.MainText->Wraps = false;
     view.MainText->LineSpacing = 1.5f;
 }
@@ -39,8 +39,10 @@ void AddPages(Object& root, Ui_TutorialPanel& panel) {
     carousel.Add<ClipMask>();
     for (const float side : {-1.0f, 0.0f, 1.0f}) AddPageView(carousel, side * kDesignSize.x);
     panel._tutorialOkBtn = AddButton(carousel, "_tutorialOkBtn", Bottom(0, 84, {240, 88}), "OK", ButtonColor::Green);
-    panel._leftBtn = AddIconButton(window, "_leftBtn", BottomLeft(96, 84, {112, 88}), Icon("arrow_left"), ButtonColor::Blue);
-    panel._rightBtn = AddIconButton(window, "_rightBtn", BottomRight(96, 84, {112, 88}), Icon("arrow_right"), ButtonColor::Blue);
+    panel._leftBtn =
+        AddIconButton(window, "_leftBtn", BottomLeft(96, 84, {112, 88}), Icon("arrow_left"), ButtonColor::Blue);
+    panel._rightBtn =
+        AddIconButton(window, "_rightBtn", BottomRight(96, 84, {112, 88}), Icon("arrow_right"), ButtonColor::Blue);
 
     // The dots stop one space short of the right end of their range.
     constexpr float kDotsShift = 14;

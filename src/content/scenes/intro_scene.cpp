@@ -44,7 +44,7 @@ void AddTitle(Object& canvas, Ui_Intro& intro) {
     Object& title = AddFinalView(canvas);
     AddImage(title, "Planet", Left(70, -250), MenuSprite("planet_1"));
     AddImage(title, "Planet", Right(70, -130), MenuSprite("planet_2"));
-    AddImage(title, "Logo", Center(0, 340), MenuSprite("logo"));
+    AddImage(title, "Logo", Center(0, 320), MenuSprite("logo"));
     AddInvaders(title);
     intro.Player = AddFighter(title, "Player", -140);
     const auto flicker = std::make_shared<Clip>(Clip{"", {MenuSprite("fire_01"), MenuSprite("fire_02")}, 12, true});

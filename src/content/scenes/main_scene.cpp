@@ -73,13 +73,13 @@ Object& AddMainButtons(Object& canvas) {
     AddBoardButton(box, {"HardBtn", "HARD", "6x6", "enemy_4_white", ButtonColor::Red}, -316);
 
     const auto addTile = [&box](const char* name, float x, SpritePtr icon, const char* label) -> Button& {
-        return AddTileButton(box, name, Bottom(x, 116, {164, 144}), std::move(icon), label);
+        return AddTileButton(box, name, Bottom(x, 116, {162, 144}), std::move(icon), label);
     };
-    const Button& fighter = addTile("FighterBtns", -258, LoadSprite("Sprites/Object/Player/player_01"), "FIGHTER");
+    const Button& fighter = addTile("FighterBtns", -255, LoadSprite("Sprites/Object/Player/player_01"), "FIGHTER");
     IconOf(fighter).Self().SetSize({75, 75});
-    addTile("SkillBtn", -86, Icon("star"), "SKILL");
-    addTile("ShopBtn", 86, Icon("coin_pile"), "SHOP");
-    addTile("OptionBtn", 258, Icon("gear"), "OPTION");
+    addTile("SkillBtn", -85, Icon("star"), "SKILL");
+    addTile("ShopBtn", 85, Icon("coin_pile"), "SHOP");
+    addTile("OptionBtn", 255, Icon("gear"), "OPTION");
     AddIconButton(box, "MoreGamesMenuBtn", TopLeft(64, 64), Icon("more_games"));
     return box;
 }

@@ -21,8 +21,8 @@ void BuildStageButton(Object& root) {
     button.Colors.disabledColor = {0.3f, 0.3f, 0.4f, 1};
     button.Face = AddBox(root, "Face");
     button.SinkDepth = 4;
-    AddLabel(*button.Face, "Label", Center(0, -28), "", kCaption);
-    AddLabel(*button.Face, "Number", Center(0, 6, {100, 48}), "", kHeading);
+    AddLabel(*button.Face, "Label", Center(0, -30), "", kCaption);
+    AddLabel(*button.Face, "Number", Center(0, 0, {100, 48}), "", kHeading);
 }
 
 }  // namespace
