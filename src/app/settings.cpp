@@ -5,6 +5,11 @@
 #include "platform/storage/files.h"
 
 #include <fmt/format.h>
+
+// The parser asserts on a malformed table header just before it would report it. Its inline form can be told not to.
+#undef TOML_HEADER_ONLY
+#undef TOML_SHARED_LIB
+#define TOML_ASSERT(condition) static_cast<void>(0)
 #include <toml++/toml.h>
 
 #include <algorithm>

@@ -19,7 +19,8 @@ TEST(Settings, AComplaintNamesTheKey) {
                                       {"debug.enable = true", "debug.enable:"},
                                       {"addresses.store_page = 'file:///x'", "addresses.store_page:"},
                                       {"device.installed_packages = [1]", "device.installed_packages:"},
-                                      {"\n[screen", "line 2:"}}) {
+                                      {"[\x01 screen]", "line 1:"},
+{"\n[screen", "line 2:"}}) {
         EXPECT_THAT([text = toml] { ParseSettings(text); },
                     testing::ThrowsMessage<StartupError>(testing::StartsWith(start)));
     }
