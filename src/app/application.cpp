@@ -40,7 +40,8 @@ void LoadFirstScene() {
 
 }  // namespace
 
-Application::Application(const Options& options) : _engine({.screenSize = Device().screen.Size(), .seed = options.seed}) {
+Application::Application(const Options& options)
+    : _engine({.screenSize = Device().screen.Size(), .seed = options.seed}) {
     const PixelRect safe = Device().screen.SafeArea();
     Screen::SetSafeArea({Vec2(safe.x, safe.y), Vec2(safe.x + safe.width, safe.y + safe.height)});
     ResetSharedState();

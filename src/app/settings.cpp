@@ -29,7 +29,8 @@ public:
 
     [[noreturn]] void Refuse(std::string_view fault) const {
         std::string line = fmt::format("{}: {}", _key, fault);
-        std::replace_if(line.begin(), line.end(), [](unsigned char c) { return c < ' '; }, ' ');
+        std::replace_if(
+            line.begin(), line.end(), [](unsigned char c) { return c < ' '; }, ' ');
         throw StartupError(line);
     }
 

@@ -2,11 +2,11 @@
 
 #include "content/scenes/debug_screens.h"
 #include "content/scenes/leader_board_scene.h"
+#include "content/scenes/menu_scenes.h"
 #include "content/scenes/play_scene.h"
 #include "content/scenes/sdk_scenes.h"
 #include "content/scenes/upgrade_screens.h"
 #include "content/templates/backdrop.h"
-#include "content/scenes/menu_scenes.h"
 #include "content/templates/board.h"
 #include "content/templates/effects.h"
 #include "content/templates/field.h"

@@ -1,8 +1,8 @@
+#include "content/theme/labels.h"
 #include "engine/scene/template.h"
+#include "engine/text/text.h"
 #include "foundation/data/csv_manager.h"
 #include "foundation/media/resource_manager.h"
-#include "engine/text/text.h"
-#include "content/theme/labels.h"
 #include "support/game_test.h"
 
 namespace qv {
@@ -16,8 +16,9 @@ TEST_F(Catalogue, EveryPathHasItsAssetAndEveryTemplateCanBeMade) {
     Do("scene Main");
     ResourceManager& resources = ResourceManager::GetInstance();
     using R = ResourceManager;
-    for (const auto load : {&R::LoadIntroStory, &R::LoadTutorialMainImg, &R::LoadTutorialSubImg, &R::LoadSkillSprite, &R::LoadSkillShopSprite, &R::LoadUiBullet,
-                            &R::LoadShopSprite, &R::LoadTrashCan, &R::LoadOnOff, &R::LoadClearOutLine, &R::LoadFighter, &R::LoadFighterFire, &R::LoadHand}) {
+    for (const auto load : {&R::LoadIntroStory, &R::LoadTutorialMainImg, &R::LoadTutorialSubImg, &R::LoadSkillSprite,
+                            &R::LoadSkillShopSprite, &R::LoadUiBullet, &R::LoadShopSprite, &R::LoadTrashCan,
+                            &R::LoadOnOff, &R::LoadClearOutLine, &R::LoadFighter, &R::LoadFighterFire, &R::LoadHand}) {
         EXPECT_THAT((resources.*load)(), testing::Each(testing::NotNull()));
     }
     EXPECT_THAT(resources.LoadBullet(), SizeIs(Index(BulletType::BULLET_LASER1)));

@@ -1,8 +1,8 @@
+#include "engine/reactive/timers.h"
 #include "foundation/core/custom_timer.h"
 #include "foundation/core/object_pooling.h"
 #include "foundation/data/text_manager.h"
 #include "foundation/media/audio_manager.h"
-#include "engine/reactive/timers.h"
 #include "platform/device.h"
 #include "support/game_test.h"
 
@@ -14,7 +14,9 @@ using Foundation = GameTest;
 TEST_F(Foundation, StoredValuesOutOfRangeAreBroughtIntoRange) {
     Game();
     TextManager::GetInstance();
-    const std::pair<const char*, int> stored[] = {{"player_type", -1}, {"money", -5}, {"player_level_1", 99}, {"skill_level_3", 0}, {"clear_stage0", 0}, {"clear_stage1", 201}, {"clear_stage2", 200}, {"language", 7}};
+    const std::pair<const char*, int> stored[] = {{"player_type", -1},   {"money", -5},       {"player_level_1", 99},
+                                                  {"skill_level_3", 0},  {"clear_stage0", 0}, {"clear_stage1", 201},
+                                                  {"clear_stage2", 200}, {"language", 7}};
     for (const auto& [key, value] : stored) Device().preferences.SetInt(key, value);
     Restart();
     EXPECT_EQ(UserData.PlayerType, PlayerType::Player1);
@@ -49,8 +51,9 @@ TEST_F(Foundation, WholeCoinsMoveToTheWalletUpToItsCap) {
     Game();
     Globals.GameQuarnType = Game_QuarnTypeTag::Game_6x6;
     using enum PlayerType;
-    for (const Case& c : {Case{Player2, 0.99f, 0, 0.99f, 0}, Case{Player2, 10.5f, 0, 0.5f, 30}, Case{Player1, 10.5f, 0, 1.5f, 30},
-                          Case{Player2, 3, kMaxMoney - 9, 3, kMaxMoney}, Case{Player2, 1e20f, 5, 1e20f, kMaxMoney}}) {
+    for (const Case& c :
+         {Case{Player2, 0.99f, 0, 0.99f, 0}, Case{Player2, 10.5f, 0, 0.5f, 30}, Case{Player1, 10.5f, 0, 1.5f, 30},
+          Case{Player2, 3, kMaxMoney - 9, 3, kMaxMoney}, Case{Player2, 1e20f, 5, 1e20f, kMaxMoney}}) {
         UserData.PlayerType = c.fighter;
         UserData.Money = c.wallet;
         Globals.NowMoney = c.runCoins;

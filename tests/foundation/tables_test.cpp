@@ -32,7 +32,8 @@ TEST(Csv, SplitsExactlyAsItsExpressionsDo) {
 }
 
 TEST(Csv, TypesItsCellsAndKeepsBlankLines) {
-    const std::vector<Row> expected{{{"x", 7}, {"y", "b,c"}, {"z", 1.5f}}, {}, {{"y", "12a"}}, {{"x", "nan"}, {"y", ""}, {"z", "q"}}, {}};
+    const std::vector<Row> expected{
+        {{"x", 7}, {"y", "b,c"}, {"z", 1.5f}}, {}, {{"y", "12a"}}, {{"x", "nan"}, {"y", ""}, {"z", "q"}}, {}};
     EXPECT_EQ(CsvManager::Parse("x,y,z\n007,\"b,c\",1.50\n\n,1\\2a\nnan,\"\",q,extra\n"), expected);
     EXPECT_TRUE(CsvManager::Parse("x,y,z").empty());
 }
@@ -42,7 +43,8 @@ using Tables = GameTest;
 TEST_F(Tables, AMissingCellIsReportedByPathRowAndColumn) {
     Game();
     EXPECT_EQ(TextManager::GetInstance().GetPlayerDamage(0, 77), 0);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Text/FighterData, row 76, column \"fighter1_damage\"")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("Text/FighterData, row 76, column \"fighter1_damage\"")));
 }
 
 TEST_F(Tables, DerivedTextsTakeTheirNumbersAndGlyphs) {
@@ -51,7 +53,8 @@ TEST_F(Tables, DerivedTextsTakeTheirNumbersAndGlyphs) {
     EXPECT_THAT(texts.GetSkillInfoText(Index(SkillType::Nuclear), 3), testing::HasSubstr("300"));
     EXPECT_EQ(texts.GetSkillInfoText(0, 11), Localized(3, "skill_detail"));
     const auto bigOfThirdGroup = static_cast<EnemyType>(10);
-    EXPECT_EQ(texts.GetEnemySkillText(EnemyColor::Purple, bigOfThirdGroup, EnemyAbility::IronBlock), "<sprite=11> IRON ATTACK!!");
+    EXPECT_EQ(texts.GetEnemySkillText(EnemyColor::Purple, bigOfThirdGroup, EnemyAbility::IronBlock),
+              "<sprite=11> IRON ATTACK!!");
 }
 
 TEST_F(Tables, EveryFighterLevelFitsItsBarsAndIsAStepUp) {
@@ -67,7 +70,8 @@ TEST_F(Tables, EveryFighterLevelFitsItsBarsAndIsAStepUp) {
             EXPECT_LE(texts.GetPlayerStatusDamage(fighter, level), kLongestDamageBar[fighter]);
             EXPECT_LE(texts.GetPlayerBulletFireNum(fighter, level), kMostMissiles[fighter]);
             EXPECT_LE(texts.GetPlayerSkillSlotNum(fighter, level), Globals.MaxSkillSlot);
-            EXPECT_GE(texts.GetPlayerSkillSlotNum(fighter, level), std::max(1, texts.GetPlayerSkillSlotNum(fighter, level - 1)));
+            EXPECT_GE(texts.GetPlayerSkillSlotNum(fighter, level),
+                      std::max(1, texts.GetPlayerSkillSlotNum(fighter, level - 1)));
         }
     }
 }

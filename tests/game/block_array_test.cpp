@@ -66,7 +66,8 @@ protected:
     Rows Values() const {
         Rows rows(size, Line(size));
         for (int cell = 0; cell < size * size; ++cell) {
-            if (const auto block = model->At(cell / size, cell % size)) rows[cell / size][cell % size] = block->BlockData.Number;
+            if (const auto block = model->At(cell / size, cell % size))
+                rows[cell / size][cell % size] = block->BlockData.Number;
         }
         return rows;
     }
@@ -86,7 +87,8 @@ protected:
 
 // Every other board is without gaps and of many values, so that stuck ones occur.
 Rows RandomRows(Rng& rng, int size, bool isCrowded) {
-    const Line values = isCrowded ? Line{-1, -1, 2, 4, 8, 16, 32, 64, 1024, 2048, 2048} : Line{0, 0, 0, -1, 2, 2, 4, 1024, 2048};
+    const Line values =
+        isCrowded ? Line{-1, -1, 2, 4, 8, 16, 32, 64, 1024, 2048, 2048} : Line{0, 0, 0, -1, 2, 2, 4, 1024, 2048};
     Rows rows(size, Line(size));
     for (Line& row : rows) std::generate(row.begin(), row.end(), [&] { return values[rng.Index(values.size())]; });
     return rows;

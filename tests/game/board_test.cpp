@@ -12,9 +12,9 @@ TEST_F(BoardTest, TakesOnlyLongQuickSwipesThatStartOnIt) {
         Vec2 from;
         Vec2 drag;
         glm::ivec2 cell;  // where the one tile ends: column, row
-    } cases[] = {{start, {69, 0}, {1, 1}},    {start, {70, 0}, {3, 1}},    {start, {80, 80}, {3, 1}},
-                 {start, {-80, 80}, {1, 0}},  {start, {-80, -80}, {0, 1}}, {start, {80, -80}, {3, 1}},
-                 {start, {0, -90}, {1, 3}},   {start, {0, 700}, {1, 0}},   {{360, 1000}, {0, -600}, {1, 1}}};
+    } cases[] = {{start, {69, 0}, {1, 1}},   {start, {70, 0}, {3, 1}},    {start, {80, 80}, {3, 1}},
+                 {start, {-80, 80}, {1, 0}}, {start, {-80, -80}, {0, 1}}, {start, {80, -80}, {3, 1}},
+                 {start, {0, -90}, {1, 3}},  {start, {0, 700}, {1, 0}},   {{360, 1000}, {0, -600}, {1, 1}}};
     for (const auto& [from, drag, cell] : cases) {
         Do("board 0,0,0,0/0,8,0,0/0,0,0,0/0,0,0,0");
         Game().Drag(from, from + drag);
@@ -58,8 +58,8 @@ TEST_F(BoardTest, MergesPayAmmunitionScoreComboAndFever) {
         int tile;
         int combo;
         int points;
-    } swipes[] = {{2, 1, 4}, {4, 2, 8 + 10}, {4, 1, 8}, {8, 2, 16 + 10}, {16, 3, 32 + 20}, {32, 4, 64 + 30},
-                  {128, 5, 256 + 40}};
+    } swipes[] = {{2, 1, 4},        {4, 2, 8 + 10},   {4, 1, 8},         {8, 2, 16 + 10},
+                  {16, 3, 32 + 20}, {32, 4, 64 + 30}, {128, 5, 256 + 40}};
     int ammunition = 0;
     for (const auto& [tile, combo, points] : swipes) {
         EXPECT_FALSE(Fighter().IsFever || Fighter().IsLaserBullet);

@@ -10,7 +10,8 @@ class BonusTest : public RunTest {
 protected:
     static int SkillButtons() {
         int count = 0;
-        for (int skill = 0; skill < kCountOf<SkillType>; ++skill) count += CanTap(NameOf(static_cast<SkillType>(skill)));
+        for (int skill = 0; skill < kCountOf<SkillType>; ++skill)
+            count += CanTap(NameOf(static_cast<SkillType>(skill)));
         return count;
     }
 

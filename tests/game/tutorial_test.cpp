@@ -13,7 +13,9 @@ protected:
         Await("SLIDE");
     }
 
-    void Await(std::string_view words) { ASSERT_TRUE(Game().WaitUntil([words] { return Shows(words); })) << words; }
+    void Await(std::string_view words) {
+        ASSERT_TRUE(Game().WaitUntil([words] { return Shows(words); })) << words;
+    }
 
     void FollowToTheTapLesson() {
         Begin();
@@ -24,7 +26,8 @@ protected:
         Do("swipe up; swipe left; swipe down; swipe right");
         Await("4 COMBO FEVER!");
         EXPECT_TRUE(Fighter().IsFever);
-        EXPECT_EQ(BoardValues(), (Rows{{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 64}}));
+        EXPECT_EQ(BoardValues(),
+                  (Rows{{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 64}}));
         Await("TAP TAP!");
     }
 

@@ -9,7 +9,8 @@ class Monkey : public GameTest, public testing::WithParamInterface<int> {};
 TEST_P(Monkey, BreaksNothing) {
     options.fps = GetParam();
     options.seed = GetParam();
-    Do("wait 3; monkey 120; set Globals.IsTutorialComplete true; set UserData.Money 20000; set UserData.IsShowReview true");
+    Do("wait 3; monkey 120; set Globals.IsTutorialComplete true; set UserData.Money 20000; set UserData.IsShowReview "
+       "true");
     Do("scene Main; play 5x5 5; monkey 120; scene Main; play 6x6 30; monkey 120");
 }
 
@@ -19,7 +20,8 @@ using Visits = GameTest;
 
 TEST_F(Visits, ObjectsAndSubscriptionsDoNotGrowFromOneMenuVisitToTheNext) {
     const auto census = [this] {
-        Do("play 5x5 3; grant Frozen; tap Frozen; wait 12; back; tap _fighterBtn; back; back; scene LeaderBoard; scene Skill; scene Shop; scene Main; wait 8");
+        Do("play 5x5 3; grant Frozen; tap Frozen; wait 12; back; tap _fighterBtn; back; back; scene LeaderBoard; scene "
+           "Skill; scene Shop; scene Main; wait 8");
         const auto count = [](const Object& root) { return root.FindAllInChildren<Component>(Search::All).size(); };
         return std::array{count(World::Current().SceneRoot()), count(World::Current().KeptRoot()), Task::Count()};
     };

@@ -1,7 +1,7 @@
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/offscreen_canvas.h"
-#include "playtest/temporary_folder.h"
 #include "playtest/simulated_host.h"
+#include "playtest/temporary_folder.h"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>

@@ -107,7 +107,8 @@ TEST_F(StartUp, TheSampleMenuOpensItsPopupsAndScrollsItsList) {
 }
 
 TEST_F(StartUp, CanvasesKeepTheirScaleOnTallAndWideScreens) {
-    for (const auto& [screen, canvas] : {std::pair{Settings::ScreenSize{1080, 2340}, Vec2(720, 1560)}, {{1200, 1600}, Vec2(960, 1280)}}) {
+    for (const auto& [screen, canvas] :
+         {std::pair{Settings::ScreenSize{1080, 2340}, Vec2(720, 1560)}, {{1200, 1600}, Vec2(960, 1280)}}) {
         options.settings.screen = screen;
         Restart();
         EXPECT_NEAR(glm::distance(FindObject("Canvas")->Size(), canvas), 0, 0.01f);

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/reactive/timers.h"
 #include "foundation/data/globals.h"
 #include "foundation/data/user_data.h"
 #include "measure.h"
@@ -13,7 +14,6 @@
 #include "shooter/field/game_skarn_manager.h"
 #include "shooter/fighter/player.h"
 #include "shooter/skills/skill_manager.h"
-#include "engine/reactive/timers.h"
 
 namespace qv::bench {
 namespace {
@@ -66,7 +66,8 @@ void MeasureCampaignMemory(Playtest& game) {
         if (!Globals.IsNextStageStop && !enemies.empty()) enemies.front()->Damaged(1e6f);
     });
     for (const auto& [stage, name] : {std::pair{50, "heap_mb_stage_50"}, std::pair{200, "heap_mb_stage_200"}}) {
-        if (!game.WaitUntil([stage = stage] { return Globals.StageNumber >= stage; }, 10000)) throw PlaytestError("the run stalled");
+        if (!game.WaitUntil([stage = stage] { return Globals.StageNumber >= stage; }, 10000))
+            throw PlaytestError("the run stalled");
         Report(name, static_cast<double>(mallinfo2().uordblks) / (1 << 20));
     }
 }

@@ -15,9 +15,11 @@ constexpr int kSprites = 500;
 constexpr int kSpriteSize = 32;
 
 void UseShaders() {
-    const char* vertex = "#version 300 es\nin vec4 v; out vec2 uv; void main() { uv = v.zw; gl_Position = vec4(v.xy, 0, 1); }";
-    const char* fragment = "#version 300 es\nprecision mediump float; in vec2 uv; uniform sampler2D image; out vec4 color;"
-                           "void main() { color = texture(image, uv); }";
+    const char* vertex =
+        "#version 300 es\nin vec4 v; out vec2 uv; void main() { uv = v.zw; gl_Position = vec4(v.xy, 0, 1); }";
+    const char* fragment =
+        "#version 300 es\nprecision mediump float; in vec2 uv; uniform sampler2D image; out vec4 color;"
+        "void main() { color = texture(image, uv); }";
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
         const GLuint shader = glCreateShader(kind);
@@ -42,8 +44,9 @@ void UseTexture() {
 
 void AddQuad(std::vector<float>& vertices, int x, int y, int width, int height) {
     for (const auto& [u, v] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
-        vertices.insert(vertices.end(), {static_cast<float>(x + u * width) * 2 / kWidth - 1, static_cast<float>(y + v * height) * 2 / kHeight - 1,
-                                         static_cast<float>(u), static_cast<float>(v)});
+        vertices.insert(vertices.end(), {static_cast<float>(x + u * width) * 2 / kWidth - 1,
+                                         static_cast<float>(y + v * height) * 2 / kHeight - 1, static_cast<float>(u),
+                                         static_cast<float>(v)});
     }
 }
 
@@ -51,10 +54,12 @@ void DrawFrame(std::vector<float>& vertices, int frame) {
     vertices.clear();
     for (int i = 0; i < kLayers; ++i) AddQuad(vertices, 0, 0, kWidth, kHeight);
     for (int i = 0; i < kSprites; ++i) {
-        AddQuad(vertices, (i * 137 + frame) % (kWidth - kSpriteSize), i * 251 % (kHeight - kSpriteSize), kSpriteSize, kSpriteSize);
+        AddQuad(vertices, (i * 137 + frame) % (kWidth - kSpriteSize), i * 251 % (kHeight - kSpriteSize), kSpriteSize,
+                kSpriteSize);
     }
     glClear(GL_COLOR_BUFFER_BIT);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 4));
 }
 

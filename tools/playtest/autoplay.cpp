@@ -25,9 +25,8 @@ int CountOf(const Grid& grid, int value) {
 bool IsFormationNear() {
     constexpr float kAlarmHeight = 1.7f;
     bool isNear = false;
-    CurrentField()->Self().ForEachInChildren<Enemy>(Search::Active, [&isNear](const Enemy& enemy) {
-        isNear = isNear || enemy.Position().y < kAlarmHeight;
-    });
+    CurrentField()->Self().ForEachInChildren<Enemy>(
+        Search::Active, [&isNear](const Enemy& enemy) { isNear = isNear || enemy.Position().y < kAlarmHeight; });
     return isNear;
 }
 
@@ -86,7 +85,8 @@ void Autoplay::Hammer(const Grid& grid) {
 void Autoplay::TapForDoubleShot() {
     constexpr int kRichInAmmunition = 20;
     const Vec2 onTheField{0, 2.5f};
-    if (CurrentFighter() && CurrentFighter()->MoveNum >= kRichInAmmunition) _game.Tap(Camera::Main().WorldToScreen(onTheField));
+    if (CurrentFighter() && CurrentFighter()->MoveNum >= kRichInAmmunition)
+        _game.Tap(Camera::Main().WorldToScreen(onTheField));
 }
 
 }  // namespace qv

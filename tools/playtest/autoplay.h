@@ -10,7 +10,8 @@ namespace qv {
 
 class Playtest;
 
-// A fair player: it sees what the screen shows, swipes about twice a second, takes UFOs and skills, and never continues.
+// A fair player: it sees what the screen shows, swipes about twice a second, takes UFOs and skills, and never
+// continues.
 class Autoplay {
 public:
     explicit Autoplay(Playtest& game) : _game(game) {}

@@ -13,7 +13,8 @@ namespace {
 int& CellOf(Grid& grid, InputDirection direction, std::size_t line, std::size_t step) {
     const bool isFromFarSide = direction == InputDirection::Right || direction == InputDirection::Bottom;
     const std::size_t along = isFromFarSide ? grid.size() - 1 - step : step;
-    return direction == InputDirection::Left || direction == InputDirection::Right ? grid[line][along] : grid[along][line];
+    return direction == InputDirection::Left || direction == InputDirection::Right ? grid[line][along]
+                                                                                   : grid[along][line];
 }
 
 bool CanMerge(int a, int b) {

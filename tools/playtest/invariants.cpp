@@ -27,7 +27,8 @@ namespace qv {
 namespace {
 
 void Require(bool holds, std::string_view breach) {
-    if (!holds) throw PlaytestError(fmt::format("{} ({} at {:.2f} s)", breach, CurrentSceneName(), Time::UnscaledNow()));
+    if (!holds)
+        throw PlaytestError(fmt::format("{} ({} at {:.2f} s)", breach, CurrentSceneName(), Time::UnscaledNow()));
 }
 
 bool AllWithin(std::span<const int> values, int lowest, int highest) {
@@ -111,7 +112,8 @@ void Invariants::CheckWayOn() {
     constexpr float kLongestSceneChange = 10;
     constexpr float kLongestStay = 3600;
     const bool isChanging = Globals.IsChangeScene && !AdsManager::GetInstance().IsShowAds;
-    Require(_changingScene.Extend(isChanging, Time::UnscaledDelta()) < kLongestSceneChange, "a scene change never ends");
+    Require(_changingScene.Extend(isChanging, Time::UnscaledDelta()) < kLongestSceneChange,
+            "a scene change never ends");
     Require(_sameScene.Extend(_scene.IsAlive(), Time::UnscaledDelta()) < kLongestStay, "no input leads on");
 }
 

@@ -25,7 +25,10 @@ void Declare(CLI::App& parser, Flags& flags) {
     parser.add_option("--data", flags.options.dataFolder, "Data folder (default: a temporary one)");
     parser.add_option("--settings", flags.settingsFile, "Settings file");
     parser.add_option("--seed", flags.options.seed, "Seed of all randomness");
-    parser.add_option("--screen", flags.screen, "Screen size, WxH")->delimiter('x')->expected(2)->check(CLI::Range(64, 4096));
+    parser.add_option("--screen", flags.screen, "Screen size, WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(64, 4096));
     parser.add_option("--fps", flags.options.fps, "Frames a second")->check(CLI::Range(20, 1000));
     parser.add_option("--language", flags.language, "The device's language, as ko or zh_TW");
     parser.add_option("--country", flags.country, "The device's network country, as DE");

@@ -8,8 +8,10 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kScenes[] = {"Splash", "Agree", "Gdpr", "MoreGame", "Intro", "Main", "Fighter", "Skill", "Shop", "Tutorial", "Play", "LeaderBoard", "Debug", "SkillTest"};
-constexpr std::string_view kSkills[] = {"HorizontalLaser", "VerticalLaser", "GuidMissile", "Frozen", "EMP", "Nuclear", "Timer", "Lightning", "BlockDestroy"};
+constexpr std::string_view kScenes[] = {"Splash", "Agree", "Gdpr",     "MoreGame", "Intro",       "Main",  "Fighter",
+                                        "Skill",  "Shop",  "Tutorial", "Play",     "LeaderBoard", "Debug", "SkillTest"};
+constexpr std::string_view kSkills[] = {"HorizontalLaser", "VerticalLaser", "GuidMissile", "Frozen",      "EMP",
+                                        "Nuclear",         "Timer",         "Lightning",   "BlockDestroy"};
 constexpr std::string_view kBoards[] = {"4x4", "5x5", "6x6"};
 constexpr std::string_view kDirections[] = {"left", "right", "up", "down"};
 

@@ -72,7 +72,9 @@ void Playtest::SetBoard(const std::vector<std::vector<int>>& rows) {
     Game_QuarnManager* board = CurrentBoard();
     if (!board) throw PlaytestError("there is no board");
     const int size = board->RowsQuarn;
-    const auto fits = [size](const auto& row) { return std::ssize(row) == size && std::all_of(row.begin(), row.end(), IsTileValue); };
+    const auto fits = [size](const auto& row) {
+        return std::ssize(row) == size && std::all_of(row.begin(), row.end(), IsTileValue);
+    };
     if (std::ssize(rows) != size || !std::all_of(rows.begin(), rows.end(), fits)) {
         throw PlaytestError(fmt::format("the board takes {0} rows of {0} values: 0, -1 or a power of two", size));
     }

@@ -49,15 +49,24 @@ void SetBoard(Call& call) {
 }
 
 void DescribeFormation(const EnemyManager& formation, Json& answer) {
-    answer["formation"] = {{"x", formation.Position().x}, {"y", formation.Position().y}, {"MoveNum", formation.MoveNum.Value()}};
+    answer["formation"] = {
+        {"x", formation.Position().x}, {"y", formation.Position().y}, {"MoveNum", formation.MoveNum.Value()}};
     for (const auto& enemy : formation.Self().FindAllInChildren<Enemy>()) {
-        answer["enemies"].push_back({{"x", enemy->Position().x}, {"y", enemy->Position().y}, {"size", enemy->EnemyCharacteristic.Size}, {"hp", enemy->Hp.Value()}});
+        answer["enemies"].push_back({{"x", enemy->Position().x},
+                                     {"y", enemy->Position().y},
+                                     {"size", enemy->EnemyCharacteristic.Size},
+                                     {"hp", enemy->Hp.Value()}});
     }
 }
 
 void Describe(Call& call) {
-    call.answer.update({{"scene", CurrentSceneName()}, {"timeScale", Time::Scale()}, {"board", BoardValues()}, {"formation", nullptr},
-                        {"enemies", Json::array()}, {"buttons", ReachableButtons()}, {"texts", VisibleWords()}});
+    call.answer.update({{"scene", CurrentSceneName()},
+                        {"timeScale", Time::Scale()},
+                        {"board", BoardValues()},
+                        {"formation", nullptr},
+                        {"enemies", Json::array()},
+                        {"buttons", ReachableButtons()},
+                        {"texts", VisibleWords()}});
     if (const Game_SkarnManager* field = CurrentField()) DescribeFormation(*field->EnemyMgr, call.answer);
 }
 

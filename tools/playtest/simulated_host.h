@@ -5,7 +5,8 @@
 
 namespace qv {
 
-// A device without window, speaker or real clock, installed while it lives. Storage, HTTP and services are the real ones.
+// A device without window, speaker or real clock, installed while it lives. Storage, HTTP and services are the real
+// ones.
 class SimulatedHost {
 public:
     explicit SimulatedHost(const std::filesystem::path& dataFolder, Settings settings = {});

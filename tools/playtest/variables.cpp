@@ -23,7 +23,8 @@ struct Variable {
 using Variables = std::map<std::string, Variable, std::less<>>;
 
 Variable Bind(float& field) {
-    return {[&field] { return field; }, [&field](std::string_view text) {
+    return {[&field] { return field; },
+            [&field](std::string_view text) {
                 const auto value = ParseFloat(text);
                 if (!value) throw PlaytestError("the value must be a number");
                 field = *value;
@@ -31,9 +32,9 @@ Variable Bind(float& field) {
 }
 
 template <class Flag>
-    requires std::same_as<Flag, bool> || std::same_as<Flag, Reactive<bool>>
-Variable Bind(Flag& field) {
-    return {[&field] { return static_cast<bool>(field); }, [&field](std::string_view text) {
+requires std::same_as<Flag, bool> || std::same_as<Flag, Reactive<bool>> Variable Bind(Flag& field) {
+    return {[&field] { return static_cast<bool>(field); },
+            [&field](std::string_view text) {
                 const bool isOn = text == "true" || text == "1";
                 if (!isOn && text != "false" && text != "0") throw PlaytestError("the value must be true or false");
                 field = isOn;
@@ -41,9 +42,10 @@ Variable Bind(Flag& field) {
 }
 
 template <class Whole>
-    requires std::same_as<Whole, int> || std::is_enum_v<Whole>
-Variable Bind(Whole& field, int lowest = 0, int highest = std::numeric_limits<int>::max()) {
-    return {[&field] { return static_cast<int>(field); }, [&field, lowest, highest](std::string_view text) {
+requires std::same_as<Whole, int> || std::is_enum_v<Whole> Variable
+Bind(Whole& field, int lowest = 0, int highest = std::numeric_limits<int>::max()) {
+    return {[&field] { return static_cast<int>(field); },
+            [&field, lowest, highest](std::string_view text) {
                 const auto value = ParseInt(text);
                 if (!value || *value < lowest || *value > highest) {
                     throw PlaytestError(fmt::format("the value must be a whole number from {} to {}", lowest, highest));
@@ -91,7 +93,8 @@ void AddGlobals(Variables& variables) {
 void AddUserData(Variables& variables) {
     const auto add = Adder(variables, "UserData");
     const auto addEach = [&add](std::string_view name, std::span<int> values, int lowest, int highest) {
-        for (std::size_t i = 0; i < values.size(); ++i) add(fmt::format("{}[{}]", name, i), Bind(values[i], lowest, highest));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            add(fmt::format("{}[{}]", name, i), Bind(values[i], lowest, highest));
     };
     add("PlayerType", Bind(UserData.PlayerType, 0, kPlayableFighters - 1));
     add("Money", Bind(UserData.Money, 0, kMaxMoney));

@@ -44,12 +44,14 @@ void AddAchievement(Object& row, const AchievementRow& achievement) {
     const bool isUnlocked = achievement.IsUnlocked();
     Image& icon = AddImage(row, "Icon", Left(60, 0, {72, 72}), LoadSprite(fmt::format("Sprites/{}", text.icon)));
     if (!isUnlocked) icon.Tint = {0.45f, 0.45f, 0.6f, 1};
-    AddLabel(row, "Name", Left(290, 22, {350, 36}), text.name, kNumber.Aligned(Align::Left).Colored(isUnlocked ? kGold : kSilver));
+    AddLabel(row, "Name", Left(290, 22, {350, 36}), text.name,
+             kNumber.Aligned(Align::Left).Colored(isUnlocked ? kGold : kSilver));
     AddLabel(row, "Text", Left(365, -18, {500, 36}), text.description, kNote.Aligned(Align::Left));
     if (isUnlocked || achievement.totalSteps == 1) {
         AddImage(row, "Mark", Right(40, 20, {36, 36}), isUnlocked ? ThemeSprite("toggle_tick") : Icon("lock"));
     } else {
-        AddLabel(row, "Steps", Right(104, 22, {168, 32}), fmt::format("{}/{}", achievement.steps, achievement.totalSteps), kCaption.Aligned(Align::Right));
+        AddLabel(row, "Steps", Right(104, 22, {168, 32}),
+                 fmt::format("{}/{}", achievement.steps, achievement.totalSteps), kCaption.Aligned(Align::Right));
     }
 }
 
@@ -67,9 +69,12 @@ void BuildAdvertCard(Object& root, const AdvertCard& card) {
     Object& track = AddBox(AddInset(root, "Track", Center(0, -440, {640, 48})).Self(), "Inside", Fill({12, 12}));
     countdown.Bar = AddColor(track, "Bar", Fill(), kGold).Self();
     countdown.WhileRunning = AddBox(root, "Running", Center(0, -520));
-    AddLabel(*countdown.WhileRunning, "Caption", Center(-130, 0, {360, 48}), card.isRewarded ? "REWARD IN" : "ENDS IN", kHeading.Aligned(Align::Right));
+    AddLabel(*countdown.WhileRunning, "Caption", Center(-130, 0, {360, 48}), card.isRewarded ? "REWARD IN" : "ENDS IN",
+             kHeading.Aligned(Align::Right));
     countdown.SecondsText = AddLabel(*countdown.WhileRunning, "Seconds", Center(110, 0, {80, 56}), "", kTitle);
-    countdown.WhenOver = AddLabel(root, "Over", Center(0, -520, {640, 48}), card.isRewarded ? "REWARD EARNED!" : "THANK YOU!", kHeading.Colored(kLime)).Self();
+    countdown.WhenOver = AddLabel(root, "Over", Center(0, -520, {640, 48}),
+                                  card.isRewarded ? "REWARD EARNED!" : "THANK YOU!", kHeading.Colored(kLime))
+                             .Self();
     CloseOn(AddIconButton(root, "AdClose", TopRight(64, 64), Icon("close"), ButtonColor::Red), root);
 }
 
@@ -79,7 +84,8 @@ void BuildLeaderboard(Object& root, const std::vector<LeaderboardRow>& rows) {
     for (const LeaderboardRow& entry : rows) {
         Object& row = AddRow(list, kPitch, entry.isPlayer);
         const LabelStyle style = kHeading.Colored(entry.isPlayer ? kCyan : kSnow);
-        AddLabel(row, "Rank", Left(56, 0, {72, 48}), std::to_string(entry.rank), kHeading.Colored(entry.rank <= 3 ? kGold : kSilver));
+        AddLabel(row, "Rank", Left(56, 0, {72, 48}), std::to_string(entry.rank),
+                 kHeading.Colored(entry.rank <= 3 ? kGold : kSilver));
         AddLabel(row, "Name", Left(250, 0, {280, 48}), entry.name, style.Aligned(Align::Left));
         AddLabel(row, "Score", Right(132, 0, {216, 48}), std::to_string(entry.score), style.Aligned(Align::Right));
     }
@@ -88,7 +94,8 @@ void BuildLeaderboard(Object& root, const std::vector<LeaderboardRow>& rows) {
 void BuildAchievements(Object& root, const std::vector<AchievementRow>& rows) {
     constexpr float kPitch = 124;
     Object& list = AddList(root, "ACHIEVEMENTS", rows.size(), kPitch);
-    for (const AchievementRow& achievement : rows) AddAchievement(AddRow(list, kPitch, achievement.IsUnlocked()), achievement);
+    for (const AchievementRow& achievement : rows)
+        AddAchievement(AddRow(list, kPitch, achievement.IsUnlocked()), achievement);
 }
 
 }  // namespace qv

@@ -69,7 +69,8 @@ Ui_LeaderBoard& AddLeaderBoard(Object& canvas) {
     board._leaderBoardText = AddLabel(page, "_leaderBoardText", Center(0, kHeadingY, {400, 72}), "RANKING", kTitle);
     for (const float x : {-232.0f, 232.0f}) AddImage(page, "Trophy", Center(x, kHeadingY), Icon("trophy"));
     board._newText = AddLabel(page, "_newText", Center(0, 0), "NEW", kCaption.Colored(kRed));
-    board._bestScoreText = AddLabel(page, "_bestScoreText", Center(0, -252, {576, 48}), "BEST", kHeading.Colored(kGold));
+    board._bestScoreText =
+        AddLabel(page, "_bestScoreText", Center(0, -252, {576, 48}), "BEST", kHeading.Colored(kGold));
     board._currentScoreText = AddLabel(page, "_currentScoreText", Center(0, -324, {576, 48}), "SCORE", kHeading);
     board._okBtn = AddButton(page, "_okBtn", kOnwardButton, "OK", ButtonColor::Green);
     return board;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/scenes/menu_parts.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/options_panel.h"

@@ -1,5 +1,7 @@
 #include "content/scenes/menu_parts.h"
 
+#include <fmt/format.h>
+
 #include "ui/panels/ui_quit_panel.h"
 
 namespace qv {

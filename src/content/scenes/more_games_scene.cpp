@@ -10,7 +10,8 @@ using namespace theme;
 using QZ::MoreButton;
 
 // What it shows is a stand-in for the picture that the publisher's list brings.
-MoreButton& AddMoreButton(Object& parent, std::string name, const Place& place, MoreButton::Type type, SpritePtr standIn) {
+MoreButton& AddMoreButton(Object& parent, std::string name, const Place& place, MoreButton::Type type,
+                          SpritePtr standIn) {
     Button& button = AddImageButton(parent, std::move(name), place, std::move(standIn));
     auto& more = button.Self().Add<MoreButton>();
     more._type = type;
@@ -18,7 +19,8 @@ MoreButton& AddMoreButton(Object& parent, std::string name, const Place& place, 
     return more;
 }
 
-Image& AddCaptioned(Object& parent, std::string name, const Place& place, MoreButton::Type type, std::string_view look, std::string_view caption) {
+Image& AddCaptioned(Object& parent, std::string name, const Place& place, MoreButton::Type type, std::string_view look,
+                    std::string_view caption) {
     Object& button = AddMoreButton(parent, std::move(name), place, type, ThemeSprite(look)).Self();
     AddLabel(button, "Caption", Fill({12, 12}), caption, kHeading);
     return *button.Get<Image>();
@@ -26,7 +28,8 @@ Image& AddCaptioned(Object& parent, std::string name, const Place& place, MoreBu
 
 MoreButton& AddGame(Object& grid, int number) {
     const Vec2 kSize{176, 176};
-    MoreButton& game = AddMoreButton(grid, "Game" + std::to_string(number), Center(0, 0, kSize), MoreButton::Type::GAME, ThemeSprite("slot"));
+    MoreButton& game = AddMoreButton(grid, "Game" + std::to_string(number), Center(0, 0, kSize), MoreButton::Type::GAME,
+                                     ThemeSprite("slot"));
     game.Self().Get<Image>()->Tint = kTransparent;
     game._imgShadow = AddImage(game.Self(), "_imgShadow", Center(0, 0, kSize), ThemeSprite("slot"));
     game._imgIcon = AddImage(game.Self(), "_imgIcon", Center(0, 0, {96, 96}), Icon("more_games"));

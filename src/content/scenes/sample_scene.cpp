@@ -13,7 +13,8 @@ namespace {
 using namespace theme;
 using QZ::ButtonType;
 
-void AddTestButton(Object& parent, std::string_view label, const Place& place, ButtonType type, Object* linked = nullptr) {
+void AddTestButton(Object& parent, std::string_view label, const Place& place, ButtonType type,
+                   Object* linked = nullptr) {
     Button& button = AddButton(parent, std::string(label) + "Btn", place, label);
     auto& test = button.Self().Add<QZ::TestButton>();
     test._type = type;
@@ -39,10 +40,14 @@ void AddTextList(Object& parent) {
     Object& content = AddBox(viewport, "TextList", Top(0, 0, {608, kRowHeight}));
     content.SetPivot({0.5f, 1});
     auto& list = content.Add<QZ::QZTextAlign>();
-    list._texts = {"Drag this list up and down.", "MoreGames: the promotion screen", "Privacy: the consent panel", "Share: the store page's address",
-                   "Help: the help centre", "Reward: asks the reward server", "Video: the video channel", "Social: the social page",
+    list._texts = {"Drag this list up and down.",    "MoreGames: the promotion screen",
+                   "Privacy: the consent panel",     "Share: the store page's address",
+                   "Help: the help centre",          "Reward: asks the reward server",
+                   "Video: the video channel",       "Social: the social page",
                    "Review: this game's store page", "Quit: the quit question"};
-    for (int i = 0; i < kLabels; ++i) list._txtLabels.emplace_back(AddLabel(content, "Line", Top(0, 0, {580, kRowHeight}), "", kBody.Aligned(Align::Left)));
+    for (int i = 0; i < kLabels; ++i)
+        list._txtLabels.emplace_back(
+            AddLabel(content, "Line", Top(0, 0, {580, kRowHeight}), "", kBody.Aligned(Align::Left)));
 }
 
 }  // namespace
@@ -60,11 +65,14 @@ void BuildSampleScene(Object& scene) {
     menu.QuitPopupObj = AddQuitPopup(canvas);
     menu.Popups = {privacy, menu.QuitPopupObj};
 
-    const std::pair<std::string_view, ButtonType> kButtons[] = {{"MoreGames", MOREGAME}, {"Privacy", GDPR_POPUP}, {"Share", SHARE}, {"Help", HELP}, {"Reward", REWARD},
-        {"Video", YOUTUBE_PAGE}, {"Social", FACEBOOK_PAGE}, {"Review", REVIEW}, {"Quit", SHOW_QUIT_POPUP}};
+    const std::pair<std::string_view, ButtonType> kButtons[] = {
+        {"MoreGames", MOREGAME},  {"Privacy", GDPR_POPUP}, {"Share", SHARE},          {"Help", HELP},
+        {"Reward", REWARD},       {"Video", YOUTUBE_PAGE}, {"Social", FACEBOOK_PAGE}, {"Review", REVIEW},
+        {"Quit", SHOW_QUIT_POPUP}};
     for (int i = 0; const auto& [label, type] : kButtons) {
         const Vec2 place = Vec2(-164, 350) + Vec2(328 * (i % 2), -116 * (i / 2));
-        AddTestButton(page, label, Center(place.x, place.y, {312, 96}), type, type == GDPR_POPUP ? &privacy : menu.QuitPopupObj.Get());
+        AddTestButton(page, label, Center(place.x, place.y, {312, 96}), type,
+                      type == GDPR_POPUP ? &privacy : menu.QuitPopupObj.Get());
         ++i;
     }
 }

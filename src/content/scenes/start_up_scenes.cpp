@@ -26,8 +26,10 @@ Object& AddConsentWindow(Object& canvas, std::string_view title) {
 }
 
 // Returns the tick.
-Object& AddConsentItem(Object& window, std::string name, float down, std::string_view label, std::string_view terms, Action onClick) {
-    AddLabel(AddInset(window, "Terms", Top(0, down + 90, {592, 190})).Self(), "Text", Fill({24, 16}), terms, kNote.Aligned(Align::Left));
+Object& AddConsentItem(Object& window, std::string name, float down, std::string_view label, std::string_view terms,
+                       Action onClick) {
+    AddLabel(AddInset(window, "Terms", Top(0, down + 90, {592, 190})).Self(), "Text", Fill({24, 16}), terms,
+             kNote.Aligned(Align::Left));
     Button& button = AddBlankButton(window, std::move(name), Top(0, down + 244, {592, 96}), ButtonColor::Blue);
     button.OnClick.AddListener(button, std::move(onClick));
     Object& box = AddImage(*button.Face, "Box", Left(52, 0), ThemeSprite("toggle_box")).Self();
@@ -48,10 +50,14 @@ void BuildAgreeScene(Object& scene) {
     Object& canvas = AddStartUpCanvas(scene);
     auto& consent = canvas.Add<QZ::AgreeScene>();
     Object& window = AddConsentWindow(canvas, "이용 동의");
-    consent._imgAgreeUse = AddConsentItem(window, "AgreeUseBtn", 140, "이용약관에 동의합니다",
-        "게임은 무료로 이용할 수 있으며 광고가 표시됩니다. 진행 상황은 이 기기에 저장됩니다.", [&consent] { consent.agreeUse(); });
-    consent._imgAgreeInfo = AddConsentItem(window, "AgreeInfoBtn", 480, "정보 수집·알림에 동의합니다",
-        "서비스 제공을 위해 기기 식별자와 플레이 기록을 이용하며, 새 소식을 알림으로 보내 드릴 수 있습니다.", [&consent] { consent.agreeInfo(); });
+    consent._imgAgreeUse =
+        AddConsentItem(window, "AgreeUseBtn", 140, "이용약관에 동의합니다",
+                       "게임은 무료로 이용할 수 있으며 광고가 표시됩니다. 진행 상황은 이 기기에 저장됩니다.",
+                       [&consent] { consent.agreeUse(); });
+    consent._imgAgreeInfo = AddConsentItem(
+        window, "AgreeInfoBtn", 480, "정보 수집·알림에 동의합니다",
+        "서비스 제공을 위해 기기 식별자와 플레이 기록을 이용하며, 새 소식을 알림으로 보내 드릴 수 있습니다.",
+        [&consent] { consent.agreeInfo(); });
     consent._agreePopup = AddMessagePopup(canvas, "_agreePopup", {620, 260});
 }
 
@@ -60,12 +66,16 @@ void BuildGdprScene(Object& scene) {
     auto& consent = canvas.Add<QZ::GdprScene>();
     Object& window = AddConsentWindow(canvas, "YOUR PRIVACY");
     AddImage(window, "Shield", Top(0, 180, {96, 96}), Icon("shield"));
-    AddLabel(window, "Text", Top(0, 400, {576, 300}),
-             "This game uses a device identifier and your play records to keep scores, give rewards and show adverts.\n\n"
-             "You can withdraw your consent at any time in the options.");
-    AddButton(window, "DetailBtn", Bottom(0, 216, {576, 80}), "LEARN MORE", ButtonColor::Steel).OnClick.AddListener(consent, [&consent] { consent.viewDetail(); });
-    AddButton(window, "DisagreeBtn", Bottom(-148, 100), "DISAGREE", ButtonColor::Red).OnClick.AddListener(consent, [&consent] { consent.setDisagree(); });
-    AddButton(window, "AgreeBtn", Bottom(148, 100), "AGREE", ButtonColor::Green).OnClick.AddListener(consent, [&consent] { consent.setAgree(); });
+    AddLabel(
+        window, "Text", Top(0, 400, {576, 300}),
+        "This game uses a device identifier and your play records to keep scores, give rewards and show adverts.\n\n"
+        "You can withdraw your consent at any time in the options.");
+    AddButton(window, "DetailBtn", Bottom(0, 216, {576, 80}), "LEARN MORE", ButtonColor::Steel)
+        .OnClick.AddListener(consent, [&consent] { consent.viewDetail(); });
+    AddButton(window, "DisagreeBtn", Bottom(-148, 100), "DISAGREE", ButtonColor::Red)
+        .OnClick.AddListener(consent, [&consent] { consent.setDisagree(); });
+    AddButton(window, "AgreeBtn", Bottom(148, 100), "AGREE", ButtonColor::Green)
+        .OnClick.AddListener(consent, [&consent] { consent.setAgree(); });
     consent.LoadingPanel = AddDimmer(canvas, "LoadingPanel").Self();
     consent.Indicator = AddImage(*consent.LoadingPanel, "Indicator", Center(0, 0, {96, 96}), Icon("gear")).Self();
 }

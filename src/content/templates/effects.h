@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace qv {
 
 // Sprites, texts and flashes; the impact particles; the particle projectiles.

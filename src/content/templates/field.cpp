@@ -42,7 +42,8 @@ void BuildFighter(Object& root) {
     auto& fighter = root.Add<Player>();
     root.Add<SpriteRenderer>(nullptr, kFighterOrder);
     root.Add<FlashSpriteEffect>();
-    fighter._FireSpriteRenderer = root.AddChild("Exhaust").Add<SpriteRenderer>(LoadSprite("Sprites/Ui/Main/fire_01"), kFlameOrder);
+    fighter._FireSpriteRenderer =
+        root.AddChild("Exhaust").Add<SpriteRenderer>(LoadSprite("Sprites/Ui/Main/fire_01"), kFlameOrder);
     fighter._FireSpriteRenderer->Self().SetLocalPosition({0, -0.38f, 0});
 }
 
@@ -74,7 +75,8 @@ void BuildField(Object& root) {
 
     AddZone(root, kDeadLineTag, kDeadLineTop, kDeadLineTop - 0.5f);
     AddZone(root, kFieldTag, 5, 0.4f);
-    auto& dashes = root.AddChild("Dashes").Add<SpriteRenderer>(LoadSprite("Sprites/Object/Field/dead_line"), kDeadLineOrder);
+    auto& dashes =
+        root.AddChild("Dashes").Add<SpriteRenderer>(LoadSprite("Sprites/Object/Field/dead_line"), kDeadLineOrder);
     dashes.SetPosition({0, kDeadLineTop - 0.035f, 0});
 }
 

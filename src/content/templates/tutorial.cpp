@@ -50,7 +50,8 @@ void BuildTutorialPanel(Object& root) {
     picture.SetAlpha(0.6f);
     picture.Masking = MaskInteraction::VisibleOutsideMask;
 
-    for (int i = 0; i < kSpotlights; ++i) root.AddChild("Spotlight").Add<SpriteMask>(LoadSprite("Sprites/Tutorial/spotlight"));
+    for (int i = 0; i < kSpotlights; ++i)
+        root.AddChild("Spotlight").Add<SpriteMask>(LoadSprite("Sprites/Tutorial/spotlight"));
 }
 
 }  // namespace qv

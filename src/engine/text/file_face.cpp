@@ -11,7 +11,8 @@ namespace {
 
 class FileFace : public Face {
 public:
-    FileFace(std::filesystem::path file, int gridSize, bool isKorean) : _file(std::move(file)), _gridSize(gridSize), _isKorean(isKorean) {}
+    FileFace(std::filesystem::path file, int gridSize, bool isKorean)
+        : _file(std::move(file)), _gridSize(gridSize), _isKorean(isKorean) {}
     ~FileFace() override { FT_Done_FreeType(_library); }
 
 private:

@@ -18,9 +18,9 @@ std::shared_ptr<Face> ParseFace(const json& face) {
     auto& shared = known[face.dump()];
     if (shared) return shared;
     if (face.contains("file")) {
-const auto file = face.at("file").get<std::string>();
-return shared = MakeFileFace(file, face.value("grid", 0), face.value("korean", false));
-}
+        const auto file = face.at("file").get<std::string>();
+        return shared = MakeFileFace(file, face.value("grid", 0), face.value("korean", false));
+    }
     const SpritePtr sheet = LoadSprite(face.at("sheet").get<std::string>());
     return shared = sheet ? MakeSheetFace(sheet) : nullptr;
 }

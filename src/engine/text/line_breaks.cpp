@@ -14,7 +14,8 @@ constexpr std::u32string_view kNeverLast = U"([{‘“〈《「『【〔（［�
 
 bool IsChineseOrJapanese(char32_t character) {
     const bool isKanaOrPunctuation = character >= 0x3000 && character <= 0x30ff;
-    const bool isIdeograph = (character >= 0x3400 && character <= 0x9fff) || (character >= 0xf900 && character <= 0xfaff);
+    const bool isIdeograph =
+        (character >= 0x3400 && character <= 0x9fff) || (character >= 0xf900 && character <= 0xfaff);
     const bool isFullWidth = character >= 0xff00 && character <= 0xff9f;
     return isKanaOrPunctuation || isIdeograph || isFullWidth;
 }

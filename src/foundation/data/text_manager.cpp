@@ -1,5 +1,7 @@
 #include "foundation/data/text_manager.h"
 
+#include <fmt/format.h>
+
 #include "foundation/core/strings.h"
 #include "foundation/data/csv_manager.h"
 #include "foundation/data/globals.h"

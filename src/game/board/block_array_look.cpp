@@ -36,9 +36,9 @@ void ShowPicture(Block& block, const SpritePtr& picture, Color outline) {
 }  // namespace
 
 void BlockArray::SetBasicColor() {
-    NumberColors = {Rgb(255, 219, 0),  Rgb(246, 156, 96), Rgb(182, 152, 96),  Rgb(139, 200, 60),  Rgb(58, 182, 71),
-                    Rgb(68, 142, 134), Rgb(30, 189, 217), Rgb(0, 113, 192),   Rgb(82, 49, 141),   Rgb(148, 36, 144),
-                    Rgb(224, 42, 54),  Rgb(207, 88, 132), Rgb(148, 36, 144),  Rgb(187, 38, 94),   Rgb(239, 40, 53),
+    NumberColors = {Rgb(255, 219, 0),   Rgb(246, 156, 96),  Rgb(182, 152, 96), Rgb(139, 200, 60), Rgb(58, 182, 71),
+                    Rgb(68, 142, 134),  Rgb(30, 189, 217),  Rgb(0, 113, 192),  Rgb(82, 49, 141),  Rgb(148, 36, 144),
+                    Rgb(224, 42, 54),   Rgb(207, 88, 132),  Rgb(148, 36, 144), Rgb(187, 38, 94),  Rgb(239, 40, 53),
                     Rgb(215, 119, 255), Rgb(255, 119, 237), Rgb(255, 255, 255)};
     TextColors = {Rgb(48, 113, 106), Rgb(34, 149, 183), Rgb(82, 49, 141),  Rgb(148, 36, 144), Rgb(187, 38, 94),
                   Rgb(255, 219, 0),  Rgb(224, 42, 54),  Rgb(249, 100, 28), Rgb(182, 152, 96), Rgb(139, 200, 60),

@@ -38,7 +38,8 @@ void Game_QuarnManager::DOColorBlock(float alpha, float duration) {
 
 void Game_QuarnManager::DOFadeBlock(float alpha, float duration) {
     const auto fade = [alpha, duration](SpriteRenderer& sprite) {
-        if (alpha != 0) return StepAlpha(sprite.Tint, sprite.Self().Tag == kBlankBlockTag ? kCellAlpha : alpha, duration);
+        if (alpha != 0)
+            return StepAlpha(sprite.Tint, sprite.Self().Tag == kBlankBlockTag ? kCellAlpha : alpha, duration);
         KillTweens(sprite);
         TweenFade(sprite, 0, duration);
     };

@@ -40,7 +40,8 @@ void ShowComboStep(Vec3 tilePosition, int combo) {
     constexpr Vec3 kScale{0.5f};
     constexpr float kGrowSeconds = 0.3f;
     const auto type = static_cast<EffectType>(Index(EffectType::Effect_SpriteAnimationEnd) + combo);
-    EffectBase& effect = EffectManager::GetInstance().PlayOnce(type, tilePosition + kOffset, Globals.ComboEffectDuration);
+    EffectBase& effect =
+        EffectManager::GetInstance().PlayOnce(type, tilePosition + kOffset, Globals.ComboEffectDuration);
     if (!effect.IsLife) return;
     effect.IsFadeOut = true;
     effect.FadeDuration = 0.5f;

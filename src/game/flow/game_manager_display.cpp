@@ -23,7 +23,8 @@ void GameManager::AddUiEvent() {
     display.SlotPage->OnSelectSkill.AddListener(field, [this](SkillType skill) { GrantSkill(skill); });
     display.SlotPage->OnFinishSelectSkill.AddListener(field, [this] { FinishSlotMachine(); });
     display.OnContinueGame.AddListener(field, [this] { AskForContinueAdvert(); });
-    if (display.SettingPage) display.SettingPage->OnChangePlayerLevel.AddListener(field, [this] { ApplyFighterLevel(); });
+    if (display.SettingPage)
+        display.SettingPage->OnChangePlayerLevel.AddListener(field, [this] { ApplyFighterLevel(); });
     display.OnClickUfo.AddListener(field, [this] { OpenSlotMachine(); });
     display.BonusPage->OnShowSpaceShip.AddListener(field, [&display] { FollowUfoWithSparkle(*display.BonusPage); });
     AddWarningEvent();

@@ -73,8 +73,9 @@ Vec2 GameManager::AmmunitionOrigin() const {
 void GameManager::SendAmmunition(const Block& block) {
     constexpr Vec2 kAboveOrigin{0, 0.2f};
     const int units = RankOfBlock(block.BlockData.Number);
-    LaunchSparkle(block.Position(), {AmmunitionOrigin() + kAboveOrigin, 0})
-        .AddListener(Game_SkarnMgr, [this, units] { CreditAmmunition(units); });
+    LaunchSparkle(block.Position(), {AmmunitionOrigin() + kAboveOrigin, 0}).AddListener(Game_SkarnMgr, [this, units] {
+        CreditAmmunition(units);
+    });
 }
 
 void GameManager::CreditAmmunition(int units) {

@@ -20,7 +20,8 @@ bool IsPastLastStage() {
 
 float FormationStepSeconds() {
     constexpr int kLastGentleStage = 10;
-    const bool isGentle = Globals.GameQuarnType == Game_QuarnTypeTag::Game_5x5 && Globals.StageNumber <= kLastGentleStage;
+    const bool isGentle =
+        Globals.GameQuarnType == Game_QuarnTypeTag::Game_5x5 && Globals.StageNumber <= kLastGentleStage;
     return isGentle ? 0.8f : 0.5f;
 }
 

@@ -31,9 +31,7 @@ void Game_Tutorial::StartTutorial(float duration) {
         Tutorial_QuarnSlide(_tutorialNum);
     });
 
-    const auto isCleared = [this] {
-        return Game_SkarnMgr->EnemyMgr->GetEnemyCount() == 0;
-    };
+    const auto isCleared = [this] { return Game_SkarnMgr->EnemyMgr->GetEnemyCount() == 0; };
     Frames().When(_script, isCleared, [this] {
         After(_script, 1, [this] {
             AchievementManager::GetInstance().ApplyAchievement(GPGSIds::achievement);

@@ -47,7 +47,8 @@ void Game_Tutorial::TeachSlide(Tutorial_Tag step) {
         Fighter().SetStop(true);
     }
     const auto& anchor = lesson->captionCell;
-    TutorialText->SetPosition((anchor ? CellAt(anchor->row, anchor->column) : Vec3(0)) + Vec3(lesson->captionOffset, 0));
+    TutorialText->SetPosition((anchor ? CellAt(anchor->row, anchor->column) : Vec3(0)) +
+                              Vec3(lesson->captionOffset, 0));
     Game_QuarnMgr->SetInputLockExceptOneKey(lesson->direction);
     SetTutorialObjectOfSlide(lesson->from.row, lesson->from.column, lesson->to.row, lesson->to.column);
 }

@@ -59,7 +59,8 @@ std::optional<InputEvent> DesktopWindow::TranslatePointer(const SDL_Event& event
     const auto at = [this](int x, int y) { return CurrentLetterbox().ToScreen(glm::vec2(x, y) + 0.5f); };
     switch (event.type) {
         case SDL_MOUSEMOTION: return InputEvent{Kind::PointerMove, at(event.motion.x, event.motion.y)};
-        case SDL_MOUSEWHEEL: return InputEvent{Kind::Wheel, at(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
+        case SDL_MOUSEWHEEL:
+            return InputEvent{Kind::Wheel, at(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;

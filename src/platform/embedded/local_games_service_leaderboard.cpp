@@ -6,9 +6,9 @@ namespace qv {
 namespace {
 
 // The names that a new cabinet's table starts with. A call sign is its own user id.
-constexpr std::pair<const char*, int> kHouseScores[] = {
-    {"VEGA", 1'000'000}, {"KESTREL", 600'000}, {"NOVA", 350'000}, {"HALO", 200'000}, {"RIGEL", 100'000},
-    {"EMBER", 50'000},   {"COMET", 25'000},    {"PIXIE", 10'000}, {"ROOKIE", 2'500}};
+constexpr std::pair<const char*, int> kHouseScores[] = {{"VEGA", 1'000'000}, {"KESTREL", 600'000}, {"NOVA", 350'000},
+                                                        {"HALO", 200'000},   {"RIGEL", 100'000},   {"EMBER", 50'000},
+                                                        {"COMET", 25'000},   {"PIXIE", 10'000},    {"ROOKIE", 2'500}};
 
 }  // namespace
 

@@ -11,7 +11,8 @@ SavedGameStatus LocalGamesService::SavedGameAccess() const {
 }
 
 std::optional<SavedGameMetadata> LocalGamesService::StoredMetadata(const std::string& name) {
-    const auto rows = _database->Read("SELECT revision, played_ms, description FROM saved_games WHERE name = ?", {name});
+    const auto rows =
+        _database->Read("SELECT revision, played_ms, description FROM saved_games WHERE name = ?", {name});
     if (!rows) return std::nullopt;
     if (rows->empty()) return SavedGameMetadata{.name = name};
     const SqlRow& row = rows->front();

@@ -27,8 +27,8 @@ DataFolder::DataFolder(std::filesystem::path path) : _path(std::move(path)) {
     _lock = open(_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (_lock < 0 || flock(_lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(_lock);
-    throw StartupError(fmt::format("another copy of the game is using {}; close it, or give this one --data DIR",
-                                   _path.string()));
+    throw StartupError(
+        fmt::format("another copy of the game is using {}; close it, or give this one --data DIR", _path.string()));
 }
 
 DataFolder::~DataFolder() {

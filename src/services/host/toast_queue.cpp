@@ -7,7 +7,8 @@
 namespace qv {
 
 void ToastQueue::Push(Template toast) {
-    if (std::any_of(_waiting.begin(), _waiting.end(), [&](const Template& other) { return other.name == toast.name; })) return;
+    if (std::any_of(_waiting.begin(), _waiting.end(), [&](const Template& other) { return other.name == toast.name; }))
+        return;
     _waiting.push_back(std::move(toast));
     if (_waiting.size() == 1) ShowNext();
 }
@@ -18,11 +19,16 @@ void ToastQueue::ShowNext() {
     auto& toast = _waiting.front().Instantiate<CanvasGroup>(&Self());
     toast.Alpha = 0;
     toast.BlocksPresses = false;
-    Sequence(toast).Then(TweenFade(toast, 1, kFadeSeconds)).Wait(kStaySeconds).Then(TweenFade(toast, 0, kFadeSeconds)).Unscaled().OnComplete(this, [this, &toast] {
-        toast.Self().Destroy();
-        _waiting.pop_front();
-        if (!_waiting.empty()) ShowNext();
-    });
+    Sequence(toast)
+        .Then(TweenFade(toast, 1, kFadeSeconds))
+        .Wait(kStaySeconds)
+        .Then(TweenFade(toast, 0, kFadeSeconds))
+        .Unscaled()
+        .OnComplete(this, [this, &toast] {
+            toast.Self().Destroy();
+            _waiting.pop_front();
+            if (!_waiting.empty()) ShowNext();
+        });
 }
 
 }  // namespace qv

@@ -27,7 +27,8 @@ Routine AgreeScene::Confirm() {
     const std::string_view title = Device().locale.language == "ko" ? "Quarn 벡스미어" : "Quarn Vexmere";
     do {
         const DateTime today = Device().clock.LocalDateTime();
-        _agreePopup->SetText(fmt::format("{}년 {}월 {}일 \n[{}] 푸시알림\n수신 동의 처리되었습니다.", today.year, today.month, today.day, title));
+        _agreePopup->SetText(fmt::format("{}년 {}월 {}일 \n[{}] 푸시알림\n수신 동의 처리되었습니다.", today.year,
+                                         today.month, today.day, title));
         co_await Wait{1};
     } while (!HasAgreed());
     Device().preferences.SetInt(ConstantData::KEY_AGREE, 1);

@@ -10,7 +10,10 @@ namespace qv::QZ {
 void MoreButton::OnStart() {
     constexpr float kPulseSeconds = 0.35f;
     if (_type != Type::START) return;
-    Sequence(Self()).Then(TweenScale(Self(), Vec3(1.03f), kPulseSeconds)).Then(TweenScale(Self(), Vec3(1), kPulseSeconds)).Loop();
+    Sequence(Self())
+        .Then(TweenScale(Self(), Vec3(1.03f), kPulseSeconds))
+        .Then(TweenScale(Self(), Vec3(1), kPulseSeconds))
+        .Loop();
 }
 
 void MoreButton::OnClick() const {

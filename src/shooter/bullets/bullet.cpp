@@ -46,14 +46,19 @@ void Bullet::StartBeam(LineRenderer& line) {
     constexpr float kTextureSpeed = -3;
     const auto tweenWidth = [this, &line](float width) {
         const auto get = [&line] { return line.StartWidth; };
-        return TweenValue(line, get, [&line](float value) { line.SetWidth(value); }, width, FireData.LaserDuration);
+        return TweenValue(
+            line, get, [&line](float value) { line.SetWidth(value); }, width, FireData.LaserDuration);
     };
 
     line.SetWidth(0);
     for (Vec3& point : line.Points) point.x *= FireData.Size.y;
     const bool isPowerUp = FireData.BulletDataType == BulletType::BULLET_LASER3;
     Self().SetLocalScale({1, FireData.Size.x * (isPowerUp ? kPowerUpReachPerSize : kWidthPerSize), 1});
-    Sequence(line).Then(tweenWidth(FireData.Size.x * kWidthPerSize)).Wait(kHoldSeconds).Then(tweenWidth(0)).OnComplete(this, [this] { IsLife = false; });
+    Sequence(line)
+        .Then(tweenWidth(FireData.Size.x * kWidthPerSize))
+        .Wait(kHoldSeconds)
+        .Then(tweenWidth(0))
+        .OnComplete(this, [this] { IsLife = false; });
     Frames().Subscribe(Use(), [&line] {
         if (!line.Material) return;
         float& offset = line.Material->textureOffset.x;

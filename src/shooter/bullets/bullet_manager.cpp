@@ -25,7 +25,8 @@ void BulletManager::OnCreate() {
     _laserPrefab = LoadTemplate("prefab/Object/Bullet/Laser");
     _bulletPool.emplace(Self(), _bulletPrefab).Preload(kBulletsAhead);
     _laserBulletPool.emplace(Self(), _laserPrefab).Preload(kLasersAhead);
-    GlobalFrames().When(this, [] { return Globals.IsChangeScene; }, [this] { ClearBullet(); });
+    GlobalFrames().When(
+        this, [] { return Globals.IsChangeScene; }, [this] { ClearBullet(); });
 }
 
 Bullet& BulletManager::CreateBullet(const BulletFireData& fireData) {
@@ -54,7 +55,8 @@ void BulletManager::Dress(const Bullet& bullet, BulletType type) const {
 }
 
 int BulletManager::GetLaserIndex(BulletType bullet) {
-    if (IsLaser(bullet) && bullet != BulletType::BULLET_LASER_END) return Index(bullet) - Index(BulletType::BULLET_LASER1);
+    if (IsLaser(bullet) && bullet != BulletType::BULLET_LASER_END)
+        return Index(bullet) - Index(BulletType::BULLET_LASER1);
     LogInfo("Not found laser index");
     return 0;
 }

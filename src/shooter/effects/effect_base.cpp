@@ -47,7 +47,8 @@ void EffectBase::SetAnimationType(EffectAnimationType animation) {
         });
     }
     _lifeDisposable.Cancel();
-    _lifeDisposable = GlobalFrames().When(Use(), [] { return Globals.IsChangeScene; }, [this] { Die(); });
+    _lifeDisposable = GlobalFrames().When(
+        Use(), [] { return Globals.IsChangeScene; }, [this] { Die(); });
 }
 
 void EffectBase::AnimationEnd() {

@@ -54,7 +54,8 @@ void EffectManager::OnCreate() {
     _spriteAnimationPool.emplace(sprites, resources.SpriteAnimationPrefab).Preload(kSpritesAhead);
     _spritePool.emplace(sprites, resources.SpriteEffectPrefab).Preload(kSpritesAhead);
     _textEffectPool.emplace(Self().AddChild("TextEffect"), resources.EffectTextPrefab);
-    _bulletTextPool.emplace(Self().AddChild(resources.BulletTextPrefab.name), resources.BulletTextPrefab).Preload(kBulletTextsAhead);
+    _bulletTextPool.emplace(Self().AddChild(resources.BulletTextPrefab.name), resources.BulletTextPrefab)
+        .Preload(kBulletTextsAhead);
     MakePools(_particleImpactPools, resources.LoadParticleImpackEffect(), Self());
     MakePools(_projectilePools, resources.LoadProjectileEffect(), Self());
 }
@@ -85,7 +86,8 @@ void EffectManager::ReturnOnFinish(EffectBase& effect, EffectPool& pool) {
     effect.OnFinishAnimation.AddListener(pool, [&effect, &pool] { pool.Return(effect); });
 }
 
-EffectBase& EffectManager::CreateEffect(EffectType effectType, EffectAnimationType animationType, Vec3 pos, float delay, int loop) {
+EffectBase& EffectManager::CreateEffect(EffectType effectType, EffectAnimationType animationType, Vec3 pos, float delay,
+                                        int loop) {
     EffectBase& effect = TakeEffect(effectType);
     effect.Self().SetLocalScale(DefaultScale);
     effect.Loop = loop;
@@ -93,7 +95,8 @@ EffectBase& EffectManager::CreateEffect(EffectType effectType, EffectAnimationTy
     return effect;
 }
 
-EffectBase& EffectManager::CreateEffect(ParticleImpactType particle, EffectAnimationType animation, Vec3 pos, float delay) {
+EffectBase& EffectManager::CreateEffect(ParticleImpactType particle, EffectAnimationType animation, Vec3 pos,
+                                        float delay) {
     EffectPool& pool = *_particleImpactPools[Index(particle)];
     pool.Parent().SetActive(true);
     EffectBase& effect = pool.Rent();
@@ -113,7 +116,8 @@ EffectBase& EffectManager::Burst(ParticleImpactType particle, Vec3 pos, float de
     return effect;
 }
 
-Particle_Projectile& EffectManager::CreateProjectileEffect(ParticleProjectileType projectileType, Vec3 pos, Vec3 targetPos) {
+Particle_Projectile& EffectManager::CreateProjectileEffect(ParticleProjectileType projectileType, Vec3 pos,
+                                                           Vec3 targetPos) {
     auto& pool = *_projectilePools[Index(projectileType)];
     pool.Parent().SetActive(true);
     Particle_Projectile& projectile = pool.Rent();

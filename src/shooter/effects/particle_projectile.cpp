@@ -105,7 +105,8 @@ void Particle_Projectile::Strike() {
 }
 
 void Particle_Projectile::IsImpactParticleUpdate() {
-    Frames().When(Use(), [this] { return !_impactParticle->IsPlaying(); }, [this] { _isPlay.Force(false); });
+    Frames().When(
+        Use(), [this] { return !_impactParticle->IsPlaying(); }, [this] { _isPlay.Force(false); });
 }
 
 }  // namespace qv

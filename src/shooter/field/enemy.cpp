@@ -50,10 +50,12 @@ void Enemy::OnCreate() {
 }
 
 void Enemy::OnStart() {
-    Watch(this, [] { return Globals.IsShowEnemyHp; }, [this](bool isShown) {
-        HpText->SetActive(isShown);
-        ShowHp();
-    });
+    Watch(
+        this, [] { return Globals.IsShowEnemyHp; },
+        [this](bool isShown) {
+            HpText->SetActive(isShown);
+            ShowHp();
+        });
 }
 
 void Enemy::ShowHp() const {

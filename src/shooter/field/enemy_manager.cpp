@@ -74,7 +74,8 @@ Enemy& EnemyManager::CreateEnemy(int enemyType, EnemyMoveMent movement, int x, i
     return enemy;
 }
 
-Enemy& EnemyManager::CreateBigEnemy(int enemyType, EnemyMoveMent movement, int x, int y, const EnemyData& enemyData, int sizeX, int sizeY) {
+Enemy& EnemyManager::CreateBigEnemy(int enemyType, EnemyMoveMent movement, int x, int y, const EnemyData& enemyData,
+                                    int sizeX, int sizeY) {
     const Vec3 center = GetCenterOfEnemy(x, y, x + sizeX - 1, y + sizeY - 1);
     Enemy& big = CreateEnemy(enemyType, movement, center, enemyData);
     BigEnemyList.emplace_back(big);
@@ -136,7 +137,9 @@ void EnemyManager::InvokeEnemySkill(Enemy& enemy) const {
 
     constexpr float kBannerSeconds = 1;
     constexpr float kBannerRise = 0.5f;
-    Object& banner = EffectManager::GetInstance().PlayOnce(EffectType::Effect_EnemySkillText, enemy.Position(), kBannerSeconds).Self();
+    Object& banner = EffectManager::GetInstance()
+                         .PlayOnce(EffectType::Effect_EnemySkillText, enemy.Position(), kBannerSeconds)
+                         .Self();
     TweenMoveY(banner, enemy.Position().y + kBannerRise, kBannerSeconds);
     banner.SetLocalScale(1);
     Text& text = *banner.Get<Text>();

@@ -98,7 +98,8 @@ EnemyManager::Enemies EnemyManager::GetRandomEnemyListInArray(int enemyNum, floa
 Enemy* EnemyManager::GetRandomAbilityEnemy(float damage) const {
     Enemies candidates = ActiveCellEnemies();
     candidates.insert(candidates.end(), BigEnemyList.begin(), BigEnemyList.end());
-    std::erase_if(candidates, [](const auto& enemy) { return !IsTarget(enemy) || !IsSpecial(enemy->EnemyCharacteristic.Ability); });
+    std::erase_if(candidates,
+                  [](const auto& enemy) { return !IsTarget(enemy) || !IsSpecial(enemy->EnemyCharacteristic.Ability); });
     if (candidates.empty()) return nullptr;
     Enemy& drawn = *TakeAny(candidates);
     drawn.DropAsTargetIfDoomedBy(damage);
@@ -119,7 +120,8 @@ Object& EnemyManager::GetRandomCenterEnemy(int sizeX, int sizeY) const {
         for (int top = 0; top + sizeY <= Globals.EnemyY; ++top) {
             const int right = left + sizeX - 1;
             const int bottom = top + sizeY - 1;
-            if (GetEnemyCount(left, top, right, bottom) > 0) points.push_back(GetCenterOfEnemy(left, top, right, bottom));
+            if (GetEnemyCount(left, top, right, bottom) > 0)
+                points.push_back(GetCenterOfEnemy(left, top, right, bottom));
         }
     }
     if (points.empty()) {
@@ -132,7 +134,8 @@ Object& EnemyManager::GetRandomCenterEnemy(int sizeX, int sizeY) const {
 
 std::vector<float> EnemyManager::GetRandomEnemyXposList(int num, bool isOverlap) const {
     std::vector<float> positions;
-    for (const int column : RandomLines(Globals.EnemyX, num, isOverlap)) positions.push_back(GetEnemyArrayPos(0, column).x);
+    for (const int column : RandomLines(Globals.EnemyX, num, isOverlap))
+        positions.push_back(GetEnemyArrayPos(0, column).x);
     return positions;
 }
 

@@ -52,8 +52,13 @@ void Game_SkarnManager::FireVolley() const {
     }
 
     for (int i = 0; i < std::ssize(muzzles); ++i) {
-        BulletFireData shot{.BulletDataType = type, .StartPosition = muzzles[i], .Direction = fighter.Self().Up(), .IsDeleteUiBullet = i <= extra,
-                            .IsFlashColor = fighter.IsFlashColor, .IsSizeDamageUp = true, .Damage = fighter.Damage};
+        BulletFireData shot{.BulletDataType = type,
+                            .StartPosition = muzzles[i],
+                            .Direction = fighter.Self().Up(),
+                            .IsDeleteUiBullet = i <= extra,
+                            .IsFlashColor = fighter.IsFlashColor,
+                            .IsSizeDamageUp = true,
+                            .Damage = fighter.Damage};
         if (shot.IsFlashColor) Vibrator::Vibrate(VibrateIntensityTag::Weak_Short);
         if (isGuided) {
             shot.GuideTo(*targets[i]);
@@ -84,9 +89,15 @@ void Game_SkarnManager::ShapeFighterLaser(BulletFireData& shot) const {
 
 void Game_SkarnManager::FirePowerUpBeam() const {
     const Vec3 start = PlayerAirplane->GetBulletStartPos(BulletType::BULLET_LASER3, 1).front();
-    const auto damage = static_cast<float>(ResourceManager::GetInstance().GetSkillValue(SkillType::VerticalLaser).value);
-    BulletMgr->CreateBullet({.BulletDataType = BulletType::BULLET_LASER3, .StartPosition = start, .Size = {10, 0.65f, 0},
-                             .StartAngle = kUpright, .Damage = damage, .Speed = 0, .LaserDuration = 0.5f});
+    const auto damage =
+        static_cast<float>(ResourceManager::GetInstance().GetSkillValue(SkillType::VerticalLaser).value);
+    BulletMgr->CreateBullet({.BulletDataType = BulletType::BULLET_LASER3,
+                             .StartPosition = start,
+                             .Size = {10, 0.65f, 0},
+                             .StartAngle = kUpright,
+                             .Damage = damage,
+                             .Speed = 0,
+                             .LaserDuration = 0.5f});
     _effectMgr->Burst(ParticleImpactType::PurpleFatLaserForce, start + kToMuzzle, kMuzzleSeconds, {0.3f, 0.3f, 1});
 }
 

@@ -16,7 +16,6 @@
 namespace qv {
 namespace {
 
-
 constexpr float kCircleSeconds = 0.5f;
 constexpr float kCircleGrowthSeconds = 0.25f;
 
@@ -29,9 +28,12 @@ void PlayFireSound(const BulletFireData& shot) {
     constexpr float kSteepAngle = 40;
     AudioManager& audio = AudioManager::GetInstance();
     if (Index(shot.BulletDataType) == Index(UserData.PlayerType)) {
-        audio.Play(AudioSourceType::AUDIOSRC_EFFECT4, shot.IsFlashColor ? AudioType::AUDIO_BULLET_FIRE2 : AudioType::AUDIO_BULLET_FIRE);
+        audio.Play(AudioSourceType::AUDIOSRC_EFFECT4,
+                   shot.IsFlashColor ? AudioType::AUDIO_BULLET_FIRE2 : AudioType::AUDIO_BULLET_FIRE);
     } else if (IsLaser(shot.BulletDataType) && shot.BulletDataType != BulletType::BULLET_LASER_END) {
-        audio.Play(AudioSourceType::AUDIOSRC_LOW_VOLUMN2, shot.StartAngle > kSteepAngle ? AudioType::AUDIO_SKILL_VERTICAL_LASER : AudioType::AUDIO_SKILL_HOLIZENTAL_LASER);
+        audio.Play(AudioSourceType::AUDIOSRC_LOW_VOLUMN2, shot.StartAngle > kSteepAngle
+                                                              ? AudioType::AUDIO_SKILL_VERTICAL_LASER
+                                                              : AudioType::AUDIO_SKILL_HOLIZENTAL_LASER);
     }
 }
 
@@ -44,12 +46,15 @@ EffectBase& FlashCircle(Vec3 position) {
 }
 
 void HitWithBomb(Bullet& bomb, Enemy& enemy) {
-    if (bomb.FireData.x != enemy.EnemyCharacteristic.EnemyX || bomb.FireData.y != enemy.EnemyCharacteristic.EnemyY) return;
+    if (bomb.FireData.x != enemy.EnemyCharacteristic.EnemyX || bomb.FireData.y != enemy.EnemyCharacteristic.EnemyY)
+        return;
     enemy.Damaged(bomb.FireData.Damage);
     bomb.FireData.IsCollide = true;
     bomb.IsLife = false;
     Object& circle = FlashCircle(enemy.Position()).Self();
-    Sequence(circle).Then(TweenScale(circle, {7, 7, 1}, kCircleGrowthSeconds).SetEase(Ease::Linear)).Then(TweenScale(circle, Vec3(0), kCircleGrowthSeconds));
+    Sequence(circle)
+        .Then(TweenScale(circle, {7, 7, 1}, kCircleGrowthSeconds).SetEase(Ease::Linear))
+        .Then(TweenScale(circle, Vec3(0), kCircleGrowthSeconds));
 }
 
 void HitWithBeam(const BulletFireData& beam, Enemy& enemy) {
@@ -63,9 +68,10 @@ void Detonate(const BulletFireData& missile, EffectBase& circle, Life field) {
     EffectManager::GetInstance().Burst(ParticleImpactType::DeadthWhite, circle.Position(), 2);
     circle.DOScale({kScalePerCell * Vec2(missile.Size), 1}, kCircleGrowthSeconds, true);
     circle.SetColor(kTransparent);
-    circle.AddCollider().OnTriggerEnter.AddListener({field, circle.Use()}, [damage = missile.Damage](const BoxCollider& other) {
-        if (Enemy* enemy = StruckEnemy(other)) enemy->Damaged(damage);
-    });
+    circle.AddCollider().OnTriggerEnter.AddListener({field, circle.Use()},
+                                                    [damage = missile.Damage](const BoxCollider& other) {
+                                                        if (Enemy* enemy = StruckEnemy(other)) enemy->Damaged(damage);
+                                                    });
     Utilities::CameraShakeInPlace(0.5f);
     Vibrator::Vibrate(VibrateIntensityTag::Strong_Short);
 }
@@ -128,7 +134,8 @@ void Game_SkarnManager::EndBullet(const Bullet& bullet) const {
     if (effectType < 0) return;
 
     const bool isNuclear = shot.BulletDataType == BulletType::BULLET_NUCLEAR;
-    EffectBase& effect = _effectMgr->PlayOnce(static_cast<EffectType>(effectType), bullet.Position(), isNuclear ? kCircleSeconds : EffectBase::kUntilAnimationEnds);
+    EffectBase& effect = _effectMgr->PlayOnce(static_cast<EffectType>(effectType), bullet.Position(),
+                                              isNuclear ? kCircleSeconds : EffectBase::kUntilAnimationEnds);
     if (isNuclear) Detonate(shot, effect, this);
     Vibrator::Vibrate(VibrateIntensityTag::Weak_Short);
 }
@@ -142,7 +149,8 @@ void Game_SkarnManager::ExplodeEnemy(const Enemy& enemy) const {
     } else {
         _effectMgr->Burst(ExplosionOf(data.Ability), enemy.Position(), kSeconds, Vec3(0.1f * size));
     }
-    auto& burst = *_effectMgr->Burst(ParticleImpactType::BoxShape4x4, enemy.Position(), kSeconds).Self().Get<Particle_BoxShape>();
+    auto& burst =
+        *_effectMgr->Burst(ParticleImpactType::BoxShape4x4, enemy.Position(), kSeconds).Self().Get<Particle_BoxShape>();
     burst.ResetParticle(size);
     burst.IsFlashColor = !IsSpecial(data.Ability);
     burst.StartColor = EnemyManager::GetColorByEnemyAbility(data.Ability);
@@ -153,7 +161,8 @@ void Game_SkarnManager::KillEnemy(Enemy& enemy) const {
     AchievementManager::GetInstance().FighterAchievementComplete(data);
     ExplodeEnemy(enemy);
     EnemyMgr->RemoveEnemy(enemy);
-    const bool strikesBack = data.Level > EnemyLevel::Normal && IsSpecial(data.Ability) && !HasAbility(data.Ability, EnemyAbility::Seperate);
+    const bool strikesBack =
+        data.Level > EnemyLevel::Normal && IsSpecial(data.Ability) && !HasAbility(data.Ability, EnemyAbility::Seperate);
     if (strikesBack && EnemyMgr->IsUsedSkill) EnemyMgr->InvokeEnemySkill(enemy);
     if (data.Size <= 1 && EnemyMgr->IsFinishStage()) EnemyMgr->OnFinishStage.Invoke();
     AudioManager::GetInstance().Play(AudioSourceType::AUDIOSRC_EFFECT3, AudioType::AUDIO_ENEMY_DESTROY);

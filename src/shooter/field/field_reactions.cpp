@@ -45,7 +45,8 @@ void Game_SkarnManager::ShowSpeedUp() {
 
     std::vector<Rented<EffectBase>> marks;
     for (const auto& enemy : formation.GetEnemyOfLife()) {
-        EffectBase& mark = _effectMgr->CreateEffect(EffectType::Effect_SpeedUp, EffectAnimationType::Effect_Loop, enemy->Position(), 0, kPlays);
+        EffectBase& mark = _effectMgr->CreateEffect(EffectType::Effect_SpeedUp, EffectAnimationType::Effect_Loop,
+                                                    enemy->Position(), 0, kPlays);
         Attach(mark, *enemy, {0, 0.2f, 0});
         marks.emplace_back(mark);
     }
@@ -61,8 +62,10 @@ void Game_SkarnManager::ShowSpeedUp() {
 }
 
 void Game_SkarnManager::HealAround(const EnemyData& data) const {
-    for (int column = std::max(data.EnemyX - 1, 0); column <= std::min(data.EnemyX + data.Size, Globals.EnemyX - 1); ++column) {
-        for (int row = std::max(data.EnemyY - 1, 0); row <= std::min(data.EnemyY + data.Size, Globals.EnemyY - 1); ++row) {
+    for (int column = std::max(data.EnemyX - 1, 0); column <= std::min(data.EnemyX + data.Size, Globals.EnemyX - 1);
+         ++column) {
+        for (int row = std::max(data.EnemyY - 1, 0); row <= std::min(data.EnemyY + data.Size, Globals.EnemyY - 1);
+             ++row) {
             Enemy* neighbour = EnemyMgr->GetEnemy(column, row);
             if (neighbour && !neighbour->EnemyCharacteristic.IsSubEnemy) Heal(*neighbour);
         }
@@ -78,11 +81,13 @@ void Game_SkarnManager::Heal(Enemy& enemy) const {
 }
 
 void Game_SkarnManager::LaunchFrostMissile(const Enemy& enemy) {
-    auto& missile = _effectMgr->CreateProjectileEffect(ParticleProjectileType::FrostMissile, enemy.Position(), PlayerAirplane->Position());
+    auto& missile = _effectMgr->CreateProjectileEffect(ParticleProjectileType::FrostMissile, enemy.Position(),
+                                                       PlayerAirplane->Position());
     missile.SetParticleScale(Vec3(0.5f));
     missile.IsSlowRotate = false;
     missile.MoveSpeed = 6;
-    missile.Frames().Subscribe({this, missile.Use()}, [this, &missile] { missile.TargetPosition = PlayerAirplane->Position(); });
+    missile.Frames().Subscribe({this, missile.Use()},
+                               [this, &missile] { missile.TargetPosition = PlayerAirplane->Position(); });
     missile.OnImpactParticlePlay.AddListener(this, [this] { FreezeFighter(); });
 }
 
@@ -91,7 +96,8 @@ void Game_SkarnManager::FreezeFighter() {
     constexpr float kShiverSeconds = 0.5f;
     constexpr int kShivers = 6;
     AchievementManager::GetInstance().ApplyAchievement(GPGSIds::achievement_18);
-    _effectMgr->PlayOnce(EffectType::Effect_FrozenStart, PlayerAirplane->Position()).OnFinishAnimation.AddListener(this, [this] { EncaseFighter(); });
+    _effectMgr->PlayOnce(EffectType::Effect_FrozenStart, PlayerAirplane->Position())
+        .OnFinishAnimation.AddListener(this, [this] { EncaseFighter(); });
     PlayerAirplane->SetFrozen(kFrozenSeconds);
     RepeatWhile(this, kShiverSeconds, [this, left = kShivers]() mutable {
         if (Globals.IsNextStageStop) return false;
@@ -104,7 +110,8 @@ void Game_SkarnManager::FreezeFighter() {
 void Game_SkarnManager::EncaseFighter() {
     constexpr int kPlays = 1000;
     Player& fighter = *PlayerAirplane;
-    const Rented<EffectBase> ice(_effectMgr->CreateEffect(EffectType::Effect_FrozenLoop, EffectAnimationType::Effect_Loop, fighter.Position(), 0.5f, kPlays));
+    const Rented<EffectBase> ice(_effectMgr->CreateEffect(
+        EffectType::Effect_FrozenLoop, EffectAnimationType::Effect_Loop, fighter.Position(), 0.5f, kPlays));
     const auto isFrozen = [&fighter] { return fighter.IsFrozen && fighter.IsLife && !IsStageOver(); };
     const auto follow = [&fighter, ice] {
         if (ice) ice->SetPosition(fighter.Position());

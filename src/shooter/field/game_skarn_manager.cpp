@@ -26,14 +26,16 @@ void Game_SkarnManager::OnCreate() {
 
 void Game_SkarnManager::WireBonusTimer() {
     const auto isLivePlay = [this] {
-        return !Globals.IsPauseGame && !Globals.IsNextStageStop && !_isStopSkarn && PlayerAirplane && PlayerAirplane->IsLife;
+        return !Globals.IsPauseGame && !Globals.IsNextStageStop && !_isStopSkarn && PlayerAirplane &&
+               PlayerAirplane->IsLife;
     };
     _bonusStageTimer.Duration = _bonusStageTimer.DefaultDuration = Globals.ShowBonusStageTime;
     _bonusStageTimer.IsLoop = true;
     _bonusStageTimer.IsUpdate = GameManager::GetInstance().CurrentSceneTag() == GameSceneTag::Play;
     _bonusStageTimer.TimerUpdate(Frames().Where(isLivePlay), [this] {
         constexpr float kRetryFrom = 0.9f;
-        const bool stageHasOwnUfo = Globals.StageNumber % Globals.GetSkillEveryStage == 0 && Globals.StageNumber < Globals.FinalStage;
+        const bool stageHasOwnUfo =
+            Globals.StageNumber % Globals.GetSkillEveryStage == 0 && Globals.StageNumber < Globals.FinalStage;
         if (stageHasOwnUfo) {
             _bonusStageTimer.NowTime = _bonusStageTimer.Duration * kRetryFrom;
         } else {

@@ -41,13 +41,15 @@ void Player::SetSprite(SpritePtr sprite) const {
 
 void Player::StartPlayerMove() {
     EveryFrame([this] { Drift(); });
-    Watch(this, [this] { return MoveInterval; }, [this](float interval) {
-        _fireTick.Cancel();
-        _fireTick = Every(this, interval, [this] {
-            const bool hasShot = MoveNum > 0 || IsFever || !Globals.IsLimitBullet;
-            if (CanFire() && hasShot && !Globals.IsPauseGame) OnMove.Invoke();
+    Watch(
+        this, [this] { return MoveInterval; },
+        [this](float interval) {
+            _fireTick.Cancel();
+            _fireTick = Every(this, interval, [this] {
+                const bool hasShot = MoveNum > 0 || IsFever || !Globals.IsLimitBullet;
+                if (CanFire() && hasShot && !Globals.IsPauseGame) OnMove.Invoke();
+            });
         });
-    });
 }
 
 bool Player::CanFire() const {
@@ -68,7 +70,9 @@ void Player::ReadTap() {
     const Vec2 pointer = Input().PointerPosition();
     if (Input().IsPointerDown()) _pressPoint = pointer;
     if (!Input().IsPointerUp() || Globals.IsPauseGame || !IsLife || Globals.IsNextStageStop) return;
-    if (glm::distance(pointer, _pressPoint) > kTapSlack || !ColliderAt(Camera::Main().ScreenToWorld(pointer), kFieldTag)) return;
+    if (glm::distance(pointer, _pressPoint) > kTapSlack ||
+        !ColliderAt(Camera::Main().ScreenToWorld(pointer), kFieldTag))
+        return;
     IsDoubleBullet = true;
     IsFlashColor = true;
     _touchTimer.NowTime = 0;
@@ -83,8 +87,12 @@ BulletType Player::GetBulletType() const {
 }
 
 std::vector<Vec3> Player::GetBulletStartPos(BulletType bullet, int bulletNum) const {
-    static const std::vector<std::vector<float>> kMuzzles{
-        {0}, {-0.1f, 0.2f}, {-0.15f, 0, 0.15f}, {-0.25f, -0.15f, 0.15f, 0.25f}, {-0.25f, -0.15f, 0, 0.15f, 0.25f}, {-0.3f, -0.2f, -0.1f, 0.1f, 0.2f, 0.3f}};
+    static const std::vector<std::vector<float>> kMuzzles{{0},
+                                                          {-0.1f, 0.2f},
+                                                          {-0.15f, 0, 0.15f},
+                                                          {-0.25f, -0.15f, 0.15f, 0.25f},
+                                                          {-0.25f, -0.15f, 0, 0.15f, 0.25f},
+                                                          {-0.3f, -0.2f, -0.1f, 0.1f, 0.2f, 0.3f}};
     // A beam is placed by its middle.
     constexpr float kBeamLift = 3.3f;
     if (bulletNum < 1 || bulletNum > std::ssize(kMuzzles)) return {};

@@ -33,10 +33,16 @@ constexpr float kMarkSeconds = 0.1f;
 
 void Game_SkarnManager::WireSkills() {
     const std::pair<SkillType, void (Game_SkarnManager::*)()> kEffects[] = {
-        {HorizontalLaser, &Game_SkarnManager::UseHorizontalLaser}, {VerticalLaser, &Game_SkarnManager::UseVerticalLaser},
-        {GuidMissile, &Game_SkarnManager::UseGuidedMissiles}, {Frozen, &Game_SkarnManager::UseFreeze}, {EMP, &Game_SkarnManager::UseEmp},
-        {Nuclear, &Game_SkarnManager::UseNuclear}, {SkillType::Timer, &Game_SkarnManager::UseRewind}, {Lightning, &Game_SkarnManager::UseLightning}};
-    for (const auto& effect : kEffects) SkillMgr->OnSkill[Index(effect.first)].AddListener(this, [this, use = effect.second] { (this->*use)(); });
+        {HorizontalLaser, &Game_SkarnManager::UseHorizontalLaser},
+        {VerticalLaser, &Game_SkarnManager::UseVerticalLaser},
+        {GuidMissile, &Game_SkarnManager::UseGuidedMissiles},
+        {Frozen, &Game_SkarnManager::UseFreeze},
+        {EMP, &Game_SkarnManager::UseEmp},
+        {Nuclear, &Game_SkarnManager::UseNuclear},
+        {SkillType::Timer, &Game_SkarnManager::UseRewind},
+        {Lightning, &Game_SkarnManager::UseLightning}};
+    for (const auto& effect : kEffects)
+        SkillMgr->OnSkill[Index(effect.first)].AddListener(this, [this, use = effect.second] { (this->*use)(); });
 
     SkillMgr->OnUsedSkill.AddListener(this, [this](SkillType skill) {
         const bool shakes = skill == HorizontalLaser || skill == VerticalLaser || skill == Lightning;
@@ -48,17 +54,27 @@ void Game_SkarnManager::WireSkills() {
 
 void Game_SkarnManager::UseHorizontalLaser() {
     const Attack attack(HorizontalLaser);
-    Repeat(this, 0.1f, attack.count, [this, attack, rows = EnemyMgr->GetRandomEnemyYposList(attack.count, true)](int i) {
-        BulletMgr->CreateBullet({.BulletDataType = BulletType::BULLET_LASER1, .StartPosition = {0, rows[i], 0}, .IsDeleteUiBullet = false, .Damage = attack.damage});
-    });
+    Repeat(this, 0.1f, attack.count,
+           [this, attack, rows = EnemyMgr->GetRandomEnemyYposList(attack.count, true)](int i) {
+               BulletMgr->CreateBullet({.BulletDataType = BulletType::BULLET_LASER1,
+                                        .StartPosition = {0, rows[i], 0},
+                                        .IsDeleteUiBullet = false,
+                                        .Damage = attack.damage});
+           });
 }
 
 void Game_SkarnManager::UseVerticalLaser() {
     const Attack attack(VerticalLaser);
-    Repeat(this, 0.05f, attack.count, [this, attack, columns = EnemyMgr->GetRandomEnemyXposList(attack.count, true)](int i) {
-        BulletMgr->CreateBullet({.BulletDataType = BulletType::BULLET_LASER1, .StartPosition = {columns[i], EnemyMgr->StartPos.y + 0.5f, 0}, .Size = {0.25f, 0.7f, 0},
-                                 .IsDeleteUiBullet = false, .StartAngle = 90, .Damage = attack.damage, .LaserDuration = 0.05f});
-    });
+    Repeat(this, 0.05f, attack.count,
+           [this, attack, columns = EnemyMgr->GetRandomEnemyXposList(attack.count, true)](int i) {
+               BulletMgr->CreateBullet({.BulletDataType = BulletType::BULLET_LASER1,
+                                        .StartPosition = {columns[i], EnemyMgr->StartPos.y + 0.5f, 0},
+                                        .Size = {0.25f, 0.7f, 0},
+                                        .IsDeleteUiBullet = false,
+                                        .StartAngle = 90,
+                                        .Damage = attack.damage,
+                                        .LaserDuration = 0.05f});
+           });
 }
 
 void Game_SkarnManager::UseGuidedMissiles() {
@@ -77,12 +93,16 @@ void Game_SkarnManager::MarkAndLaunch(Enemy& target, int order, int count, float
     constexpr float kLockSeconds = 0.5f;
     const float waitSeconds = static_cast<float>(count - order) * kMarkSeconds;
     const float size = 0.4f * static_cast<float>(target.EnemyCharacteristic.Size);
-    EffectBase& marker = _effectMgr->PlayOnce(EffectType::Effect_GuidTarget, target.Position(), waitSeconds + kLockSeconds);
+    EffectBase& marker =
+        _effectMgr->PlayOnce(EffectType::Effect_GuidTarget, target.Position(), waitSeconds + kLockSeconds);
     marker.Self().SetLocalScale({size, size, 1});
     marker.AnimationStop(waitSeconds);
-    marker.Self().LateFrames().Subscribe({marker.Use(), target.Use()}, [&marker, &target] { marker.SetPosition(target.Position()); });
+    marker.Self().LateFrames().Subscribe({marker.Use(), target.Use()},
+                                         [&marker, &target] { marker.SetPosition(target.Position()); });
 
-    BulletFireData missile{.BulletDataType = BulletType::BULLET_BOOM_GUIDED, .StartAngle = order % 2 == 1 ? -90.0f : 90.0f, .Damage = damage};
+    BulletFireData missile{.BulletDataType = BulletType::BULLET_BOOM_GUIDED,
+                           .StartAngle = order % 2 == 1 ? -90.0f : 90.0f,
+                           .Damage = damage};
     missile.GuideTo(target);
     After(this, waitSeconds + kLockSeconds, [this, missile]() mutable {
         missile.StartPosition = PlayerAirplane->Position();
@@ -94,11 +114,16 @@ void Game_SkarnManager::UseLightning() {
     Utilities::SetColorInChildren(EnemyMgr->Self(), {0.5f, 0.5f, 0.5f, 1});
     After(this, 0.2f, [this] { Utilities::SetColorInChildren(EnemyMgr->Self(), kWhite); });
 
-    EffectBase& flash = _effectMgr->PlayOnce(EffectType::Effect_WhiteFlash, {Screen::Width() / 2, Screen::Height() / 2, 0}, 0.01f);
+    EffectBase& flash =
+        _effectMgr->PlayOnce(EffectType::Effect_WhiteFlash, {Screen::Width() / 2, Screen::Height() / 2, 0}, 0.01f);
     flash.FadeDuration = 0.5f;
     flash.IsFadeOut = flash.IsUi = true;
     flash.Self().SetLocalScale(3);
-    _effectMgr->CreateEffect(EffectType::Effect_BigLightning, EffectAnimationType::Effect_Loop, EnemyMgr->GetCenterInEnemyArray(), 2, 3).Self().SetLocalScale(0.7f);
+    _effectMgr
+        ->CreateEffect(EffectType::Effect_BigLightning, EffectAnimationType::Effect_Loop,
+                       EnemyMgr->GetCenterInEnemyArray(), 2, 3)
+        .Self()
+        .SetLocalScale(0.7f);
 
     After(this, 0.3f, [this, attack = Attack(Lightning)] { StrikeLightning(attack.count, attack.damage); });
     AudioManager::GetInstance().Play(AudioSourceType::AUDIOSRC_HIGH_VOLUMN, AudioType::AUDIO_SKILL_LIGHTNING);
@@ -119,8 +144,13 @@ void Game_SkarnManager::StrikeLightning(int strikes, float damage) const {
 void Game_SkarnManager::UseNuclear() {
     const Attack attack(Nuclear);
     Object& groundZero = EnemyMgr->GetRandomCenterEnemy(attack.count, attack.count);
-    Bullet& missile = BulletMgr->CreateBullet({.BulletDataType = BulletType::BULLET_NUCLEAR, .StartPosition = PlayerAirplane->Position(), .Size = {attack.count, attack.count, 0},
-                                               .TargetTransform = groundZero, .IsTargeting = true, .Damage = attack.damage, .Speed = 3});
+    Bullet& missile = BulletMgr->CreateBullet({.BulletDataType = BulletType::BULLET_NUCLEAR,
+                                               .StartPosition = PlayerAirplane->Position(),
+                                               .Size = {attack.count, attack.count, 0},
+                                               .TargetTransform = groundZero,
+                                               .IsTargeting = true,
+                                               .Damage = attack.damage,
+                                               .Speed = 3});
     missile.OnBulletDie.AddListener(groundZero, [&groundZero] { groundZero.Destroy(); });
     AudioManager::GetInstance().Play(AudioSourceType::AUDIOSRC_EFFECT6, AudioType::AUDIO_SKILL_NUCLEAR);
 }

@@ -28,7 +28,8 @@ void Game_SkarnManager::UseFreeze() {
     const int seconds = StrengthOf(SkillType::Frozen).key;
     if (!EnemyMgr->FrozenTimer.IsUpdate) {
         Life lastFrost;
-        for (const Vec3 position : EnemyMgr->GetAllEnemyPos()) lastFrost = _effectMgr->PlayOnce(EffectType::Effect_FrozenStart, position).Use();
+        for (const Vec3 position : EnemyMgr->GetAllEnemyPos())
+            lastFrost = _effectMgr->PlayOnce(EffectType::Effect_FrozenStart, position).Use();
         const auto hasSet = [lastFrost] { return !lastFrost.IsAlive(); };
         if (!hasSet()) GlobalFrames().When(this, hasSet, [this, seconds] { CoverWithIce(seconds); });
     }
@@ -40,8 +41,10 @@ void Game_SkarnManager::UseFreeze() {
 void Game_SkarnManager::CoverWithIce(int seconds) {
     constexpr float kUntilKilled = 3000;
     constexpr float kOverhang = 1.2f;
-    const Vec2 span = glm::abs(EnemyMgr->GetEnemyArrayPos(Globals.EnemyY - 1, Globals.EnemyX - 1) - EnemyMgr->GetEnemyArrayPos(0, 0));
-    EffectBase& ice = _effectMgr->PlayOnce(EffectType::Effect_FrozenBig, EnemyMgr->GetCenterInEnemyArray(), kUntilKilled);
+    const Vec2 span =
+        glm::abs(EnemyMgr->GetEnemyArrayPos(Globals.EnemyY - 1, Globals.EnemyX - 1) - EnemyMgr->GetEnemyArrayPos(0, 0));
+    EffectBase& ice =
+        _effectMgr->PlayOnce(EffectType::Effect_FrozenBig, EnemyMgr->GetCenterInEnemyArray(), kUntilKilled);
     auto& slab = *ice.Self().Get<SpriteRenderer>();
     slab.Mode = DrawMode::Sliced;
     slab.Tint = WithAlpha(kWhite, 0.5f);
@@ -49,16 +52,21 @@ void Game_SkarnManager::CoverWithIce(int seconds) {
     ice.Self().SetLocalScale(1);
 
     const auto twinkle = [this, &ice](int wholeSeconds, int order, int row, int column) {
-        After({this, ice.Use()}, static_cast<float>(wholeSeconds) + static_cast<float>(order) * 0.2f, [this, row, column] {
-            Object& sparkle = _effectMgr->PlayOnce(EffectType::Effect_Frozen_Twinkle, EnemyMgr->GetEnemyArrayPos(row, column)).Self();
-            sparkle.SetLocalScale(sparkle.LocalScale() * 3.0f);
-        });
+        After({this, ice.Use()}, static_cast<float>(wholeSeconds) + static_cast<float>(order) * 0.2f,
+              [this, row, column] {
+                  Object& sparkle =
+                      _effectMgr->PlayOnce(EffectType::Effect_Frozen_Twinkle, EnemyMgr->GetEnemyArrayPos(row, column))
+                          .Self();
+                  sparkle.SetLocalScale(sparkle.LocalScale() * 3.0f);
+              });
     };
     for (const int i : {0, 1}) {
         twinkle(seconds / 3, i, 1 - i, i);
         twinkle(seconds / 2, i, Globals.EnemyY - 1 - i, Globals.EnemyX - 2 + i);
     }
-    const auto hasThawed = [formation = EnemyMgr] { return !formation || !formation->FrozenTimer.IsUpdate || Globals.IsNextStageStop; };
+    const auto hasThawed = [formation = EnemyMgr] {
+        return !formation || !formation->FrozenTimer.IsUpdate || Globals.IsNextStageStop;
+    };
     GlobalFrames().When(ice.Use(), hasThawed, [&ice] { ice.Die(); });
 }
 

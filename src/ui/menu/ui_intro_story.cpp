@@ -49,10 +49,12 @@ void Ui_Intro::IntervalSetStoryText(int story, float intervalTime) {
         StoryText->SetText(FirstCharacters(page, tick + 1));
         if (tick + 1 == length) CompleteShowTutorialPage();
     });
-    Frames().When(_telling, [this] { return IsScreenTapped(); }, [this, page] {
-        StoryText->SetText(page);
-        CompleteShowTutorialPage();
-    });
+    Frames().When(
+        _telling, [this] { return IsScreenTapped(); },
+        [this, page] {
+            StoryText->SetText(page);
+            CompleteShowTutorialPage();
+        });
 }
 
 void Ui_Intro::SetStorySprite(int storyIdx) {
@@ -79,7 +81,8 @@ void Ui_Intro::CompleteShowTutorialPage() {
 
 void Ui_Intro::NextStory() {
     _intervalTextDisposable.Cancel();
-    Frames().When(_telling, [this] { return _isCompleteShowText && IsScreenTapped(); }, [this] { TurnPage(); });
+    Frames().When(
+        _telling, [this] { return _isCompleteShowText && IsScreenTapped(); }, [this] { TurnPage(); });
 }
 
 void Ui_Intro::TurnPage() {

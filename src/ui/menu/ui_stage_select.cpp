@@ -1,5 +1,7 @@
 #include "ui/menu/ui_stage_select.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"

@@ -1,5 +1,7 @@
 #include "ui/panels/ui_option.h"
 
+#include <fmt/format.h>
+
 #include "engine/reactive/timers.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"

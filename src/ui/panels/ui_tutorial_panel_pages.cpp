@@ -21,7 +21,8 @@ struct PageLayout {
 PageLayout LayoutOf(int page) {
     constexpr std::array<PageLayout, 5> kLayouts{
         {{9, -220, 40}, {3, 80, -240}, {2, 100, -260}, {1, 110, -240}, {0, 70, -270}}};
-    return *std::find_if(kLayouts.begin(), kLayouts.end(), [page](PageLayout layout) { return page >= layout.firstPage; });
+    return *std::find_if(kLayouts.begin(), kLayouts.end(),
+                         [page](PageLayout layout) { return page >= layout.firstPage; });
 }
 
 std::string CellOrNothing(int row, std::string_view column) {

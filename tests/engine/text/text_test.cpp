@@ -40,8 +40,9 @@ protected:
 };
 
 TEST_F(TextTest, TagsVanishAndMalformedOnesStay) {
-    const char* tagged = "<color=#ff000080>a</color><size=9>b</size><sprite=1><sprite=2 color=#ffffff>"
-                         "<sprite=3, color=#000000ff></size>";
+    const char* tagged =
+        "<color=#ff000080>a</color><size=9>b</size><sprite=1><sprite=2 color=#ffffff>"
+        "<sprite=3, color=#000000ff></size>";
     EXPECT_EQ(Label(tagged).PlainText(), "ab");
     for (const char* text : {"a<", "<>", "<color=#ff>", "<color=red>", "<size=-1>", "<size=nan>", "<size=1e9>",
                              "<sprite=11>", "<sprite=-1>", "<sprite=1 x>", "<sprite=99999999999>", "<size=20"}) {

@@ -19,7 +19,7 @@ void DrawCrystal(Picture& picture, glm::vec2 foot, float lean, float length, con
 
 /// crystals LENGTH RAMP: a fan of ice crystals that grows from the bottom edge.
 void PaintCrystals(Picture& picture, const Arguments& args) {
-    constexpr glm::vec2 kLeanAndLength[] = {{0.05f, 1},    {-0.42f, 0.84f}, {0.5f, 0.78f},
+    constexpr glm::vec2 kLeanAndLength[] = {{0.05f, 1},     {-0.42f, 0.84f}, {0.5f, 0.78f},
                                             {-0.95f, 0.5f}, {1, 0.48f},      {-0.1f, 0.42f}};
     for (const glm::vec2 crystal : kLeanAndLength) {
         const glm::vec2 foot(picture.Centre().x + crystal.x * 3, picture.Height() - 2);
@@ -65,5 +65,5 @@ const Painter kCrystals("crystals", PaintCrystals);
 const Painter kFacets("facets", PaintFacets);
 const Painter kIcicles("icicles", PaintIcicles);
 
-} // namespace
-} // namespace qv::bake
+}  // namespace
+}  // namespace qv::bake

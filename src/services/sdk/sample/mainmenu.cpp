@@ -14,7 +14,8 @@ void Mainmenu::OnStart() {
     Device().preferences.Save();
     _uuid->SetText(SupportTools::UUID_SHORT());
     EveryFrame([this] {
-        const bool isCovered = std::any_of(Popups.begin(), Popups.end(), [](const auto& popup) { return popup->IsActiveSelf(); });
+        const bool isCovered =
+            std::any_of(Popups.begin(), Popups.end(), [](const auto& popup) { return popup->IsActiveSelf(); });
         if (!isCovered && Input().TakeKeyDown(Key::Back)) QuitPopupObj->SetActive(true);
     });
 }

@@ -16,7 +16,8 @@ void QZTextAlign::OnEnable() {
 void QZTextAlign::OnDrag(Vec2 point) {
     _deltaValue = (point.y - _dragPoint.value_or(point).y) / Self().WorldScale().y;
     _dragPoint = point;
-    Self().SetAnchoredY(std::clamp(Self().AnchoredPosition().y + _deltaValue, -SCROLL_SHIFT_OFFSET, Range() + SCROLL_SHIFT_OFFSET));
+    Self().SetAnchoredY(
+        std::clamp(Self().AnchoredPosition().y + _deltaValue, -SCROLL_SHIFT_OFFSET, Range() + SCROLL_SHIFT_OFFSET));
 }
 
 Routine QZTextAlign::Refresh() {
