@@ -88,6 +88,17 @@ TEST_F(BonusTest, AStageClearedUnderTheSlotMachineWaitsForIt) {
     EXPECT_TRUE(CanTap("Timer"));
 }
 
+TEST_F(BonusTest, AnOverlayOfThePausePageLeavesTheFieldHeldUnderTheSlotMachine) {
+    Do("set Globals.ShowBonusStageTime 8; play 4x4 1");
+    TapWhenReady("SpaceShipImg");
+    Game().Wait(0.2f);
+    Manager().SetActiveSubGame(false);
+    Manager().SetActiveSubGame(true);
+    EXPECT_FALSE(Game().WaitUntil([] { return !Fighter().IsStop || !Formation().IsStop; }, 3));
+    TapWhenReady("TrashCanBtn");
+    EXPECT_TRUE(Game().WaitUntil(IsPlaying, 3));
+}
+
 TEST_F(BonusTest, TheBonusWaitsForARaisedHammerAndTheBoardStaysHeld) {
     Do("play 5x5 5; board 2,4,0,0,0/0,0,0,0,0/0,0,0,0,0/0,0,0,0,0/0,0,0,0,0; grant BlockDestroy; tap BlockDestroy");
     CountStageStarts();

@@ -67,7 +67,8 @@ TEST_F(RunTest, TheLastStageEndsTheRunWithoutABonus) {
         Do(script);
         DestroyFormation();
         ASSERT_TRUE(Game().WaitUntil([] { return Manager().CurrentSceneTag() == GameSceneTag::LeaderBoard; }, 2));
-        EXPECT_GT(UserData.HighScore[board], 0);
+        EXPECT_GT(Globals.Score, 0);
+        EXPECT_EQ(UserData.HighScore[board], Globals.Score);
     }
 }
 

@@ -122,7 +122,8 @@ TEST(CloudRecord, IsAppliedWholeOrNotAtAll) {
     const std::string good = "150,100,0,0," + levels + "5,1,1,1,";
     ASSERT_TRUE(ApplyCloudRecord(good + "ignored"));
     for (const std::string& bad : {std::string(), "9,0,0,0," + levels + "5,1,1,", "9,0,0,0," + levels + "5,1,999,1,",
-                                   "-1,0,0,0," + levels + "5,1,1,1,", "9,x,0,0," + levels + "5,1,1,1,"}) {
+                                   "-1,0,0,0," + levels + "5,1,1,1,", "9,x,0,0," + levels + "5,1,1,1,",
+                                   "9,0,0,0,0," + levels.substr(2) + "5,1,1,1,"}) {
         EXPECT_FALSE(ApplyCloudRecord(bad)) << bad;
     }
     EXPECT_EQ(WriteCloudRecord(), good);

@@ -45,7 +45,8 @@ void GameManager::SetActiveSubGame(bool isActive) {
 
 void GameManager::ResumeSubGame() {
     if (Formation().ReverseTimer.IsUpdate) Camera::Main().BackgroundColor = Rgb(53, 53, 53);
-    if (!Game_QuarnMgr->IsOnEraseSkill && !Globals.IsNextStageStop) Game_SkarnMgr->IsStart.Force(true);
+    const bool isFieldHeld = Game_QuarnMgr->IsOnEraseSkill || Globals.IsNextStageStop || _isSlotOpen;
+    if (!isFieldHeld) Game_SkarnMgr->IsStart.Force(true);
     if (!_isSlotOpen && !IsUfoOpen()) {
         Game_QuarnMgr->IsStartQuarn = true;
         HoldFeverClock(false);

@@ -111,6 +111,9 @@ void GameManager::Ending() {
     Globals.SaveHighScore();
     Globals.MoveNowMoneyOfUserMoney();
     After(Game_SkarnMgr, kLingerSeconds, [this] {
+        // The last kill is scored only after it has ended the stage, and the board is still live.
+        Game_QuarnMgr->StopQuarn();
+        Globals.SaveHighScore();
         DOFadeSubGame(0, kFadeSeconds);
         ChangeSceneNormal(GameSceneTag::LeaderBoard);
     });

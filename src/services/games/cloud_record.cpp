@@ -1,9 +1,9 @@
 #include "services/games/cloud_record.h"
 
+#include "foundation/core/strings.h"
 #include "foundation/data/globals.h"
 #include "foundation/data/user_data.h"
 
-#include <charconv>
 #include <limits>
 #include <vector>
 
@@ -21,22 +21,14 @@ struct Field {
 std::vector<Field> FieldsOf(SavedData& data, int& tutorial) {
     std::vector<Field> fields{{&data.Money, 0, kMaxMoney}};
     for (int& score : data.HighScore) fields.push_back({&score, 0, kLargest});
-    for (int& level : data.PlayerLevel) fields.push_back({&level, 0, GlobalState::MaxFighterLevel});
-    for (int& level : data.SkillLevel) fields.push_back({&level, 0, GlobalState::MaxSkillLevel});
+    for (int& level : data.PlayerLevel) fields.push_back({&level, 1, GlobalState::MaxFighterLevel});
+    for (int& level : data.SkillLevel) fields.push_back({&level, 1, GlobalState::MaxSkillLevel});
     for (int board = 0; board < kCountOf<Game_QuarnTypeTag>; ++board) {
         const int pastLastStage = GlobalState::LastStageOf(static_cast<Game_QuarnTypeTag>(board)) + 1;
         fields.push_back({&data.ClearStage[board], 1, pastLastStage});
     }
     fields.push_back({&tutorial, std::numeric_limits<int>::min(), kLargest});
     return fields;
-}
-
-bool TakeField(std::string_view& text, const Field& field) {
-    const std::string_view digits = text.substr(0, text.find(','));
-    text.remove_prefix(std::min(digits.size() + 1, text.size()));
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, *field.value);
-    return error == std::errc() && stop == end && *field.value >= field.low && *field.value <= field.high;
 }
 
 }  // namespace
@@ -51,8 +43,13 @@ std::string WriteCloudRecord() {
 bool ApplyCloudRecord(std::string_view text) {
     SavedData loaded = UserData;
     int tutorial = 0;
-    for (const Field& field : FieldsOf(loaded, tutorial)) {
-        if (!TakeField(text, field)) return false;
+    const auto fields = FieldsOf(loaded, tutorial);
+    const auto parts = Split(text, ',');
+    if (parts.size() < fields.size()) return false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto value = ParseInt(parts[i]);
+        if (!value || *value < fields[i].low || *value > fields[i].high) return false;
+        *fields[i].value = *value;
     }
     UserData = loaded;
     Globals.IsTutorialComplete = tutorial == 1;

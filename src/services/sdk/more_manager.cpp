@@ -2,9 +2,9 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/object.h"
+#include "foundation/core/strings.h"
 #include "platform/log.h"
 #include "services/sdk/constant_data.h"
-#include "services/sdk/promotion_list.h"
 #include "services/sdk/support_tools.h"
 
 #include <utility>
@@ -86,14 +86,15 @@ void MoreManager::NativeInstallPackage(const std::string& package) {
 
 void MoreManager::NativeMoreSet(std::string_view data) {
     enum { kOs, kImageType, kCountry, kPackage, kAddress, kScreen, kPushStart, kFieldCount };
-    const auto fields = SplitAtBars(data);
+    const auto parts = Split(data, '|');
+    const std::vector<std::string> fields(parts.begin(), parts.end());
     if (fields.size() != kFieldCount || fields[kPackage].empty() || fields[kAddress].empty()) return;
     const bool isIos = fields[kOs] == "iOS_APPID";
     const bool isPng = fields[kImageType] == "png";
     if ((!isIos && fields[kOs] != "AOS_PACKAGE") || (!isPng && fields[kImageType] != "webp")) return;
     connect_cdn(isIos ? ZELA_OS::_ios : ZELA_OS::_aos, isPng ? ZELA_IMGTYPE::_png : ZELA_IMGTYPE::_webp,
-                ParseInteger(fields[kScreen]) == 0 ? ZELA_SCREEN::_row : ZELA_SCREEN::_col, fields[kPackage],
-                fields[kCountry], fields[kAddress], ParseInteger(fields[kPushStart]) == 1);
+                ParseInt(fields[kScreen]) == 0 ? ZELA_SCREEN::_row : ZELA_SCREEN::_col, fields[kPackage],
+                fields[kCountry], fields[kAddress], ParseInt(fields[kPushStart]) == 1);
 }
 
 }  // namespace qv::QZ

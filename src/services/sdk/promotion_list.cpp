@@ -1,11 +1,11 @@
 #include "services/sdk/promotion_list.h"
 
+#include "foundation/core/strings.h"
 #include "platform/log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 
 namespace qv::QZ {
 namespace {
@@ -25,9 +25,9 @@ bool IsBlank(const std::optional<std::string>& text) {
 }
 
 bool ListsCountry(const std::string& codes, const std::string& country) {
-    const auto all = SplitAtBars(codes);
+    const auto all = Split(codes, '|');
     return std::any_of(all.begin(), all.end(),
-                       [&](const std::string& code) { return code.starts_with(country.substr(0, 2)); });
+                       [&](std::string_view code) { return code.starts_with(country.substr(0, 2)); });
 }
 
 bool IsForCountry(const json& entry, const PromotionAudience& audience) {
@@ -56,24 +56,11 @@ std::vector<PromotionList::Game> ReadGames(const json& root, const PromotionAudi
 bool DeniesApplication(const json& root, const std::string& package) {
     const auto denied = TextAt(root, "DENY_APPID");
     if (IsBlank(denied)) return !denied;
-    const auto packages = SplitAtBars(*denied);
+    const auto packages = Split(*denied, '|');
     return std::find(packages.begin(), packages.end(), package) != packages.end();
 }
 
 }  // namespace
-
-std::vector<std::string> SplitAtBars(std::string_view text) {
-    std::vector<std::string> parts(1);
-    for (const char c : text) c == '|' ? void(parts.emplace_back()) : parts.back().push_back(c);
-    return parts;
-}
-
-std::optional<int> ParseInteger(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
-}
 
 std::optional<PromotionList> ReadPromotionList(std::string_view document, const PromotionAudience& audience) {
     const json root = json::parse(document, nullptr, false);
@@ -83,7 +70,7 @@ std::optional<PromotionList> ReadPromotionList(std::string_view document, const 
     }
     if (DeniesApplication(root, audience.package)) return std::nullopt;
 
-    PromotionList list{.viewRate = ParseInteger(TextAt(root, "RATE").value_or("")), .games = ReadGames(root, audience)};
+    PromotionList list{.viewRate = ParseInt(TextAt(root, "RATE").value_or("")), .games = ReadGames(root, audience)};
     const char* keys[] = {audience.isLandscape ? "BG_IMG_URL_ROW" : "BG_IMG_URL_COL",
                           "GOTIT_IMG_URL",
                           "ICONBACK_IMG_URL",

@@ -31,7 +31,4 @@ struct PromotionList {
 // Nothing when the document is malformed, lacks a decoration or denies this application.
 std::optional<PromotionList> ReadPromotionList(std::string_view document, const PromotionAudience& audience);
 
-std::vector<std::string> SplitAtBars(std::string_view text);
-std::optional<int> ParseInteger(std::string_view text);
-
 }  // namespace qv::QZ

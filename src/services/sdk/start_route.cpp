@@ -7,6 +7,13 @@
 #include "services/sdk/more_manager.h"
 
 namespace qv::QZ {
+namespace {
+
+bool WasOpenedBefore() {
+    return Device().preferences.GetInt(ConstantData::KEY_FIRST_OPEN) != 0;
+}
+
+}  // namespace
 
 void LoadGdprOrIntro() {
     const GdprManager& gdpr = GdprManager::Instance();
@@ -15,11 +22,19 @@ void LoadGdprOrIntro() {
 }
 
 void LoadThroughPromotion(GameSceneTag next) {
-    const bool wasOpenedBefore = Device().preferences.GetBool(ConstantData::KEY_FIRST_OPEN);
     const bool mayPromote = MoreManager::Instance().isMoreViewOk();  // spends the launch's draw in every case
-    if (!wasOpenedBefore || !mayPromote) return Scenes::Load(Index(next));
+    if (!WasOpenedBefore() || !mayPromote) return Scenes::Load(Index(next));
     Globals.MoreGamePrevScene = next;
     Scenes::Load(Index(GameSceneTag::MoreGame));
+}
+
+void MarkGameOpened() {
+    Device().preferences.SetInt(ConstantData::KEY_FIRST_OPEN, 1);
+    Device().preferences.Save();
+}
+
+bool CanShowMoreGames() {
+    return WasOpenedBefore() && MoreManager::Instance().isMoreViewOk();
 }
 
 }  // namespace qv::QZ

@@ -10,4 +10,10 @@ void LoadGdprOrIntro();
 // Loads `next`, by way of the more-games screen when that may be shown.
 void LoadThroughPromotion(GameSceneTag next);
 
+// From now on the more-games screen may be shown; a first start is spared it.
+void MarkGameOpened();
+
+// Whether a more-games button leads to the game's own screen rather than to the developer's page.
+bool CanShowMoreGames();
+
 }  // namespace qv::QZ

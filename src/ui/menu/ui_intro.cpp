@@ -18,9 +18,8 @@
 #include "game/flow/game_manager.h"
 #include "platform/device.h"
 #include "services/games/gpgs_manager.h"
-#include "services/sdk/constant_data.h"
 #include "services/sdk/more_manager.h"
-#include "ui/menu/more_games.h"
+#include "services/sdk/start_route.h"
 #include "ui/play/ui_background.h"
 #include "ui/screen_input.h"
 #include "ui/ui_manager.h"
@@ -51,8 +50,7 @@ void Ui_Intro::OnCreate() {
     GameManager::GetInstance();
     if (Globals.CameraWidth / Globals.CameraHeight > kWideAspect) _defaultOrthoSize = kWideOrthoSize;
 
-    Device().preferences.SetInt(ConstantData::KEY_FIRST_OPEN, 1);
-    Device().preferences.Save();
+    QZ::MarkGameOpened();
     GpgsManager::GetInstance().SignIn();
 }
 
@@ -120,7 +118,7 @@ void Ui_Intro::WireQuitPanel() {
 
 void Ui_Intro::ShowMoreGames() {
     Time::SetScale(1);
-    if (!CanShowMoreGames()) return QZ::MoreManager::Instance().openMoregameDeveloperPage();
+    if (!QZ::CanShowMoreGames()) return QZ::MoreManager::Instance().openMoregameDeveloperPage();
     const Ref<Ui_Background> backdrop = FindInWorld<Ui_Background>();
     backdrop->SetActive(false);
     UiManager::FadeCanvas(*QuitPanel, 0, kFadeSeconds).OnEnd(backdrop, [backdrop] { backdrop->SetActive(true); });

@@ -7,7 +7,7 @@
 #include "game/flow/game_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/sdk/more_manager.h"
-#include "ui/menu/more_games.h"
+#include "services/sdk/start_route.h"
 #include "ui/menu/ui_main.h"
 #include "ui/menu/ui_stage_select.h"
 #include "ui/ui_manager.h"
@@ -47,7 +47,7 @@ void Ui_Main::ChangeScene(GameSceneTag tag) {
 }
 
 void Ui_Main::ChangeMoreGameScene() {
-    if (!CanShowMoreGames()) return QZ::MoreManager::Instance().openMoregameDeveloperPage();
+    if (!QZ::CanShowMoreGames()) return QZ::MoreManager::Instance().openMoregameDeveloperPage();
     Globals.MoreGamePrevScene = GameSceneTag::Main;
     ChangeScene(GameSceneTag::MoreGame);
 }

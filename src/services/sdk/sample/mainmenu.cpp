@@ -4,14 +4,13 @@
 
 #include "engine/core/input.h"
 #include "engine/text/text.h"
-#include "services/sdk/constant_data.h"
+#include "services/sdk/start_route.h"
 #include "services/sdk/support_tools.h"
 
 namespace qv::QZ {
 
 void Mainmenu::OnStart() {
-    Device().preferences.SetInt(ConstantData::KEY_FIRST_OPEN, 1);
-    Device().preferences.Save();
+    MarkGameOpened();
     _uuid->SetText(SupportTools::UUID_SHORT());
     EveryFrame([this] {
         const bool isCovered =

@@ -6,15 +6,15 @@
 #include "services/sdk/constant_data.h"
 #include "services/sdk/more_manager.h"
 #include "services/sdk/reward.h"
+#include "services/sdk/start_route.h"
 #include "services/sdk/support_tools.h"
 
 namespace qv::QZ {
 namespace {
 
 void OpenMoreGames() {
-    MoreManager& more = MoreManager::Instance();
-    const bool canShow = Device().preferences.GetBool(ConstantData::KEY_FIRST_OPEN) && more.isMoreViewOk();
-    canShow ? Scenes::Load(Index(GameSceneTag::MoreGame)) : more.openMoregameDeveloperPage();
+    if (!CanShowMoreGames()) return MoreManager::Instance().openMoregameDeveloperPage();
+    Scenes::Load(Index(GameSceneTag::MoreGame));
 }
 
 }  // namespace
