@@ -11,6 +11,7 @@
 #include "playtest/names.h"
 #include "playtest/observe.h"
 #include "playtest/playtest.h"
+#include "playtest/staging.h"
 #include "playtest/variables.h"
 #include "shooter/field/enemy.h"
 #include "shooter/field/enemy_manager.h"
@@ -93,6 +94,9 @@ constexpr Command kCommands[] = {
     {"play", 2, [](Call& call) { call.game.Play(call.Read(1, BoardNamed), call.Read(2, ParseInt)); }},
     {"board", 1, SetBoard},
     {"grant", 1, [](Call& call) { call.game.Grant(call.Read(1, SkillNamed)); }},
+    {"until", 1, [](Call& call) { WaitUntilSeen(call.game, call.words[1]); }},
+    {"slay", 1, [](Call& call) { SlayEnemy(call.words[1]); }},
+    {"show", 1, [](Call& call) { ShowRareSight(call.game, call.words[1]); }},
     {"get", 1, Get},
     {"set", 2, [](Call& call) { SetVariable(call.words[1], call.words[2]); }},
     {"state", 0, Describe},

@@ -15,10 +15,14 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 
+int LevelOf(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MixerOutput::kMasterVolume * MIX_MAX_VOLUME));
+}
+
 }  // namespace
 
 MixerOutput::MixerOutput() {
-    _volumes.fill(MIX_MAX_VOLUME);
+    _volumes.fill(LevelOf(1));
 }
 
 MixerOutput::~MixerOutput() {
@@ -77,7 +81,7 @@ void MixerOutput::Stop(int channel) {
 }
 
 void MixerOutput::SetVolume(int channel, float volume) {
-    _volumes.at(channel) = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    _volumes.at(channel) = LevelOf(volume);
     if (_isOpen) Mix_Volume(channel, _volumes[channel]);
 }
 

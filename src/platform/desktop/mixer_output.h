@@ -14,6 +14,9 @@ namespace qv {
 // Sound through SDL_mixer, or silence where there is no sound device.
 class MixerOutput final : public SoundOutput {
 public:
+    // Headroom: the channels are simply added, and a busy fight sounds on most of them at once.
+    static constexpr float kMasterVolume = 0.6f;
+
     MixerOutput();
     ~MixerOutput() override;
 
