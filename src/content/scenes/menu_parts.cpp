@@ -24,6 +24,8 @@ QuitQuestion AddQuitQuestion(Object& parent, std::string name) {
     const auto [root, window] = AddPopup(parent, std::move(name), {624, 440});
     root.SetActive(false);
     root.Add<Ui_QuitPanel>();
+    // Without a group of its own, a fade of the panel would take that of its first button.
+    root.Add<CanvasGroup>();
     return {root, AddLabel(window, "QuestionText", Top(0, 108, {544, 120}), ""),
             AddButton(window, "YesBtn", Bottom(-136, 204, {256, 88}), "YES", ButtonColor::Red),
             AddButton(window, "NoBtn", Bottom(136, 204, {256, 88}), "NO", ButtonColor::Green),

@@ -45,8 +45,8 @@ Ui_BonusStage& AddBonusPage(Object& parent) {
     root.SetActive(false);
     auto& page = root.Add<Ui_BonusStage>();
     page.BonusStageText =
-        AddLabel(root, "BonusStageText", AtWorldHeight(0, 1.9f, {672, 112}),
-                 "BONUS STAGE\n<size=24><color=#f4f6ff>TAP THE UFO!</color></size>", kTitle.Colored(kLime));
+        AddLabel(root, "BonusStageText", AtWorldHeight(0, 2.05f, {672, 64}), "BONUS STAGE", kTitle.Colored(kLime));
+    page.InfoText = AddLabel(page.BonusStageText->Self(), "InfoText", Center(0, -56, {672, 48}), "", kBody);
 
     // Its pivot is the tail: the crossing then takes it wholly off the screen, and the sparkle trails it.
     const Vec2 touchArea{176, 176};

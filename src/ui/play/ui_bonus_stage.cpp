@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/pointer_target.h"
 #include "foundation/data/globals.h"
+#include "foundation/data/text_manager.h"
 #include "foundation/media/audio_manager.h"
 #include "game/board/game_quarn_manager.h"
 #include "game/flow/game_manager.h"
@@ -112,6 +113,7 @@ void Ui_BonusStage::Touch() {
 }
 
 void Ui_BonusStage::SetActiveText(bool isActive) const {
+    InfoText->SetText(Localized(0, "ads_info"));
     BonusStageText->SetActive(isActive);
 }
 

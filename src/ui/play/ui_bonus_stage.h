@@ -16,6 +16,8 @@ public:
     Ref<Image> SpaceShipImg;
     Ref<Image> TouchUfoImg;
     Ref<Text> BonusStageText;
+    // The banner's second line, in the player's language.
+    Ref<Text> InfoText;
     bool IsTouch = false;
     bool IsMove = false;
     Event_Default OnShowSpaceShip;
