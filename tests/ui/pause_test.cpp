@@ -66,6 +66,20 @@ TEST_F(PauseTest, ALanguageChangeReachesTheOverlays) {
     EXPECT_FALSE(Shows("DAMAGE"));
 }
 
+TEST_F(PauseTest, ACloudLoadReachesOverlaysThatWereOpenedBeforeIt) {
+    Do("scene Intro; set UserData.PlayerLevel[0] 4; set UserData.SkillLevel[3] 7; set UserData.Money 9000");
+    Do("scene Main; tap OptionBtn; tap SaveBtn; wait 2; set UserData.PlayerLevel[0] 9");
+    UserData.SkillLevel.fill(Globals.MaxSkillLevel);
+    Pause();
+    Do("tap _skillBtn; back; tap _fighterBtn; back; tap _optionBtn; tap LoadBtn; wait 2; back; tap _fighterBtn");
+    EXPECT_TRUE(Shows("LV.4"));
+    EXPECT_TRUE(CanTap("_levelupBtn"));
+    Do("back; tap _skillBtn");
+    EXPECT_TRUE(Shows("LV.7"));
+    EXPECT_TRUE(Shows("Total level ups: 6"));
+    EXPECT_TRUE(CanTap("LevelupBtn"));
+}
+
 TEST_F(PauseTest, TheDebugPanelSetsTheSpeedAndIgnoresValuesOutOfRange) {
     options.settings.debug.enabled = true;
     Pause();

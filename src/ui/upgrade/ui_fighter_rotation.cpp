@@ -34,6 +34,11 @@ void Ui_FighterRotation::OnStart() {
     SelectImgScaleUpDownObserver();
 }
 
+// As an overlay it is shown again and again, and a cloud load may have replaced the level in between.
+void Ui_FighterRotation::OnEnable() {
+    if (!_itemSlot.empty()) SetItemInfo();
+}
+
 void Ui_FighterRotation::SetText() {
     Ui_ShopModel_Rotation::SetText();
     SetParagraph(*_fighterUpgradeInfoText, Localized(0, "fighter_upgrade_info"));

@@ -36,6 +36,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
     void PressLevelup();
     void Buy();
     void Celebrate() const;

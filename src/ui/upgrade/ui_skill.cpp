@@ -32,10 +32,8 @@ void Ui_Skill::OnCreate() {
 
 void Ui_Skill::OnStart() {
     Ui_ShopModel1::OnStart();
-    const int levelSum = UserData.GetAllSkillLevelSum();
     _itemShopSprite = ResourceManager::GetInstance().LoadSkillShopSprite();
     _levelUpData = GetLevelupData("skill_levelup_money");
-    _levelNum = levelSum - Globals.DefaultSkillLevel;
 
     OnClickItemBtns(SkillInfo->Self());
     OnClickInScene(*LevelupBtn, this, [this] { PressLevelup(); });
@@ -46,7 +44,18 @@ void Ui_Skill::OnStart() {
         if (CanLeave()) OpenShopFrom(GameSceneTag::Skill, OnClickGoldAddBtn);
     });
     EscapeKeyUpdate(SkillInfo->Info);
+    ShowLevels();
+}
 
+// As an overlay it is shown again and again, and a cloud load may have replaced the levels in between.
+void Ui_Skill::OnEnable() {
+    if (!_levelUpData.empty()) ShowLevels();
+}
+
+void Ui_Skill::ShowLevels() {
+    const int levelSum = UserData.GetAllSkillLevelSum();
+    _levelNum = levelSum - Globals.DefaultSkillLevel;
+    LevelupBtn->SetInteractable(true);
     SetItemBtnSpritesOfLevel(UserData.SkillLevel);
     SetItemLevelText(levelSum, kPriceIncrease);
     SetUpgradeText();

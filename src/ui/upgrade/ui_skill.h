@@ -22,6 +22,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnEnable() override;
+    void ShowLevels();
     void PressLevelup();
     void Buy();
     void Celebrate(int skill);
