@@ -66,7 +66,11 @@ TEST_F(Mix, AMinuteOfBusyPlayIsAudibleAndDoesNotClip) {
     Game().AfterFrame = [&] { recorder.Record(Game().Host.sound, kSampleRate / options.fps); };
     for (int round = 0; round < 3; ++round) {
         Do("board 128,128,0,0,0/2,2,4,8,16/0,0,0,0,32/0,0,0,0,64/0,0,0,0,0; swipe right");
-        Do("grant Nuclear; grant Lightning; grant GuidMissile; grant HorizontalLaser; autoplay 20");
+        Do("grant Nuclear; grant Lightning; grant GuidMissile; grant HorizontalLaser; autoplay 1");
+        for (const char* skill : {"Nuclear", "Lightning", "GuidMissile", "HorizontalLaser"}) {
+            if (CanTap(skill)) Game().Tap(skill);
+        }
+        Do("autoplay 19");
     }
     Game().AfterFrame = {};
 

@@ -24,13 +24,13 @@ std::string_view TextOf(Notice notice) {
     return "";
 }
 
-// Along the bottom edge, where it hides nothing of the play.
+// Along the top edge, where it hides neither the fight nor the skills. Taps go through it.
 Template Toast(std::string name, SpritePtr icon, std::string text) {
     return {std::move(name), [icon, text](Object& root) {
-                Put(root, Bottom(0, 36, {620, 64}));
+                Put(root, Top(0, 56, {688, 96}));
                 AddPlate(root, "Plate", Fill());
-                AddImage(root, "Icon", Left(44, 0, {44, 44}), icon);
-                AddLabel(root, "Text", Center(28, 2, {520, 44}), text, kNote.Colored(kSnow));
+                AddImage(root, "Icon", Left(56, 2, {64, 64}), icon);
+                AddLabel(root, "Text", Center(40, 2, {560, 72}), text);
             }};
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/host/achievement_texts.h"
+#include "content/scenes/ui_root.h"
 #include "content/theme/theme.h"
 #include "services/host/advert_countdown.h"
 #include "services/host/host_screen.h"
@@ -17,7 +18,7 @@ constexpr float kRowWidth = 640;
 void MakeHostScreen(Object& root) {
     root.FillParent();
     root.Add<HostScreen>();
-    AddColor(root, "Backing", Fill(), kInk).BlocksPresses = true;
+    AddStillSky(root, "Backing").BlocksPresses = true;
 }
 
 void CloseOn(Button& button, const Object& root) {

@@ -1,5 +1,6 @@
 #include "content/scenes/menu_parts.h"
 #include "engine/widgets/clip_mask.h"
+#include "foundation/data/globals.h"
 #include "ui/panels/ui_tutorial_panel.h"
 
 namespace qv {
@@ -16,6 +17,17 @@ void AddProposal(Object& root, Ui_TutorialPanel& panel) {
     panel._noBtn = AddButton(window, "_noBtn", Bottom(136, 92, {256, 88}), "NO", ButtonColor::Steel);
 }
 
+Object& AddSendOff(Object& page) {
+    Object& box = AddBox(page, "SendOff");
+    box.SetActive(false);
+    AddImage(box, "Glow", Center(0, 230), ThemeSprite("glow")).Tint = WithAlpha(kCyan, 0.6f);
+    AddImage(box, "Fighter", Center(0, 230, {152, 152}), LoadSprite("Sprites/Object/Player/player_01"));
+    Object& prize = AddInset(box, "Prize", Center(0, -200, {480, 176})).Self();
+    AddImage(prize, "Coins", Left(100, 0, {128, 128}), Icon("coin_pile"));
+    AddLabel(prize, "Amount", Right(160, 0, {272, 64}), "+" + std::to_string(Globals.TutorialMoney), kTitle);
+    return box;
+}
+
 void AddPageView(Object& parent, float x) {
     Object& root = AddBox(parent, "Page", Center(x, 0));
     auto& view = root.Add<Ui_TutorialPage>();
@@ -23,6 +35,7 @@ void AddPageView(Object& parent, float x) {
     view.TitleText = AddLabel(root, "TitleText", Center(0, 376, {592, 56}), "", kHeading.Colored(kCyan));
     view.MainImg = AddImage(root, "MainImg", Center(0, 0), MenuSprite("help_01"));
     view.SubImg = AddImage(root, "SubImg", Center(0, 0), MenuSprite("help_enemy_01"));
+    view.SendOff = AddSendOff(root);
     view.MainText = AddLabel(root, "MainText", Center(0, 0, {600, 160}), "", kBody);
     view.MainText->Wraps = false;
     view.MainText->LineSpacing = 1.5f;

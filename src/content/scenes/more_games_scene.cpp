@@ -43,12 +43,15 @@ void BuildMoreGamesScene(Object& scene) {
     using enum MoreButton::Type;
     Object& canvas = AddUiRoot(scene).canvas;
     auto& screen = canvas.Add<QZ::UIMoregames>();
-    screen.BackgroundImg = AddColor(canvas, "BackgroundImg", Fill(), kNight);
+    screen.BackgroundImg = AddStillSky(canvas, "BackgroundImg");
     AddLabel(screen.BackgroundImg->Self(), "Title", Top(0, 120, {480, 56}), "MORE GAMES", kTitle);
     Object& grid = AddBox(canvas, "Grid", Center(0, 20));
     screen.ButtonPitch = {212, 212};
     for (int i = 0; i < QZ::MoreManager::kShownGames; ++i) screen._moreBtns[i] = AddGame(grid, i + 1);
-    screen.CloseImg = AddCaptioned(canvas, "CloseBtn", TopRight(64, 64, {80, 80}), START, "button_red", "X");
+    Object& close =
+        AddMoreButton(canvas, "CloseBtn", TopRight(64, 64, {80, 80}), START, ThemeSprite("button_red")).Self();
+    AddImage(close, "Caption", Center(0, 4, {48, 48}), Icon("close"));
+    screen.CloseImg = *close.Get<Image>();
     screen.MoreImg = AddCaptioned(canvas, "MoreBtn", Bottom(-164, 120, {296, 96}), MORE, "button_blue", "MORE");
     screen.StartImg = AddCaptioned(canvas, "StartBtn", Bottom(164, 120, {296, 96}), START, "button_green", "START");
 }

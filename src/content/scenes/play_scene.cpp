@@ -42,11 +42,11 @@ void AddScores(Ui_Play& play) {
 
 // Between the board and the skills, where they hide neither the formation nor the ammunition.
 void AddFevers(Ui_Play& play) {
-    constexpr float kLine = 140;
+    constexpr float kLine = 132;
     play.BlockFeverText =
-        AddHidden(play.Self(), "BlockFeverText", Bottom(-196, kLine, {280, 40}), "", kNumber.Aligned(Align::Left));
+        AddHidden(play.Self(), "BlockFeverText", BottomLeft(164, kLine, {280, 40}), "", kNumber.Aligned(Align::Left));
     play.ComboFeverText =
-        AddHidden(play.Self(), "ComboFeverText", Bottom(144, kLine, {384, 40}), "", kNumber.Aligned(Align::Right));
+        AddHidden(play.Self(), "ComboFeverText", BottomRight(216, kLine, {384, 40}), "", kNumber.Aligned(Align::Right));
     play.ComboFeverText->Glyphs = LoadGlyphSet("Glyphs/Fever");
 }
 

@@ -55,7 +55,7 @@ void AddTextList(Object& parent) {
 void BuildSampleScene(Object& scene) {
     using enum ButtonType;
     Object& canvas = AddUiRoot(scene).canvas;
-    AddColor(canvas, "Backing", Fill(), kNight);
+    AddStillSky(canvas, "Backing");
     Object& page = AddBox(canvas, "Page");
     auto& menu = page.Add<QZ::Mainmenu>();
     AddLabel(page, "Title", Center(0, 540, {640, 56}), "SDK SAMPLE", kTitle);

@@ -19,6 +19,7 @@ Object& AddStartUpCanvas(Object& scene) {
 
 // The window of a consent question, under the game's logo.
 Object& AddConsentWindow(Object& canvas, std::string_view title) {
+    AddStillSky(canvas, "Sky");
     AddImage(canvas, "Logo", Center(0, 450), LoadSprite("Sprites/Ui/Main/logo"));
     Object& window = AddImage(canvas, "Window", Center(0, -150, {672, 840}), ThemeSprite("popup")).Self();
     AddLabel(window, "Title", Top(0, 80, {580, 56}), title, kTitle);
@@ -28,8 +29,8 @@ Object& AddConsentWindow(Object& canvas, std::string_view title) {
 // Returns the tick.
 Object& AddConsentItem(Object& window, std::string name, float down, std::string_view label, std::string_view terms,
                        Action onClick) {
-    AddLabel(AddInset(window, "Terms", Top(0, down + 90, {592, 190})).Self(), "Text", Fill({24, 16}), terms,
-             kNote.Aligned(Align::Left));
+    AddLabel(AddInset(window, "Terms", Top(0, down + 90, {592, 190})).Self(), "Text", Fill({24, 12}), terms,
+             kBody.Colored(kSilver).Aligned(Align::Left));
     Button& button = AddBlankButton(window, std::move(name), Top(0, down + 244, {592, 96}), ButtonColor::Blue);
     button.OnClick.AddListener(button, std::move(onClick));
     Object& box = AddImage(*button.Face, "Box", Left(52, 0), ThemeSprite("toggle_box")).Self();

@@ -30,4 +30,12 @@ void AddBackdrop() {
     if (!FindObject("Background")) LoadTemplate("Prefab/Object/Background").Instantiate();
 }
 
+Image& AddStillSky(Object& parent, std::string name) {
+    Image& backing = AddColor(parent, std::move(name), Fill(), kInk);
+    for (const std::string layer : {"nebula", "stars_far"}) {
+        AddImage(backing.Self(), layer, Fill(), LoadSprite("Sprites/Background/" + layer)).Type = ImageType::Tiled;
+    }
+    return backing;
+}
+
 }  // namespace qv

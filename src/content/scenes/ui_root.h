@@ -6,6 +6,7 @@
 
 namespace qv {
 
+class Image;
 class Ui_Popup;
 class UiManager;
 
@@ -23,5 +24,8 @@ Ui_Popup& AddMessagePopup(Object& parent, std::string name, Vec2 size = {600, 24
 
 // The scrolling stars. They outlive the scene, so only the first call makes them.
 void AddBackdrop();
+
+// Still stars that fill their parent, for a screen that hides the world or comes before there is one.
+Image& AddStillSky(Object& parent, std::string name);
 
 }  // namespace qv

@@ -39,6 +39,7 @@ std::shared_ptr<Face> MakeSheetFace(SpritePtr sheet);
 
 // `gridSize` is the font size at which the outlines of a pixel face fall on whole pixels; 0 for a smooth face.
 // A Korean face has only some Chinese and Japanese characters; it offers none, or their words would come out patchy.
-std::shared_ptr<Face> MakeFileFace(std::filesystem::path file, int gridSize, bool isKorean);
+// A bold pixel face has its upright strokes widened.
+std::shared_ptr<Face> MakeFileFace(std::filesystem::path file, int gridSize, bool isKorean, bool isBold);
 
 }  // namespace qv

@@ -11,8 +11,8 @@ namespace {
 
 class FileFace : public Face {
 public:
-    FileFace(std::filesystem::path file, int gridSize, bool isKorean)
-        : _file(std::move(file)), _gridSize(gridSize), _isKorean(isKorean) {}
+    FileFace(std::filesystem::path file, int gridSize, bool isKorean, bool isBold)
+        : _file(std::move(file)), _gridSize(gridSize), _isKorean(isKorean), _isBold(isBold) {}
     ~FileFace() override { FT_Done_FreeType(_library); }
 
 private:
@@ -26,7 +26,9 @@ private:
     GlyphPicture Rasterise(char32_t character, int pixels) override {
         if (_gridSize == 0) return Render(character, pixels, FT_LOAD_TARGET_LIGHT);
         const float factor = static_cast<float>(pixels) / static_cast<float>(_gridSize);
-        return Rescaled(Render(character, _gridSize, FT_LOAD_NO_HINTING), factor);
+        const GlyphPicture picture = Rescaled(Render(character, _gridSize, FT_LOAD_NO_HINTING), factor);
+        // By less than a grid pixel, so that neighbouring strokes stay apart.
+        return _isBold ? Widened(picture, static_cast<int>(factor / 2)) : picture;
     }
 
     GlyphPicture Render(char32_t character, int pixels, int hinting) {
@@ -50,14 +52,15 @@ private:
     std::filesystem::path _file;
     int _gridSize;
     bool _isKorean;
+    bool _isBold;
     FT_Library _library = nullptr;
     FT_Face _face = nullptr;  // freed with the library
 };
 
 }  // namespace
 
-std::shared_ptr<Face> MakeFileFace(std::filesystem::path file, int gridSize, bool isKorean) {
-    return std::make_shared<FileFace>(std::move(file), gridSize, isKorean);
+std::shared_ptr<Face> MakeFileFace(std::filesystem::path file, int gridSize, bool isKorean, bool isBold) {
+    return std::make_shared<FileFace>(std::move(file), gridSize, isKorean, isBold);
 }
 
 }  // namespace qv

@@ -19,7 +19,8 @@ std::shared_ptr<Face> ParseFace(const json& face) {
     if (shared) return shared;
     if (face.contains("file")) {
         const auto file = face.at("file").get<std::string>();
-        return shared = MakeFileFace(file, face.value("grid", 0), face.value("korean", false));
+        return shared =
+                   MakeFileFace(file, face.value("grid", 0), face.value("korean", false), face.value("bold", false));
     }
     const SpritePtr sheet = LoadSprite(face.at("sheet").get<std::string>());
     return shared = sheet ? MakeSheetFace(sheet) : nullptr;

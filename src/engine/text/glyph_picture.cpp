@@ -74,4 +74,16 @@ GlyphPicture Fattened(const GlyphPicture& picture, int pixels) {
     return {std::move(result), picture.left - pixels, picture.top + pixels};
 }
 
+GlyphPicture Widened(const GlyphPicture& picture, int pixels) {
+    const Bitmap& source = picture.bitmap;
+    if (source.IsEmpty()) return picture;
+    Bitmap wide(source.size + glm::ivec2(pixels, 0), kBlankTexel);
+    for (int y = 0; y < source.size.y; ++y) {
+        for (int x = 0; x < source.size.x; ++x) {
+            for (int to = x; to <= x + pixels; ++to) wide.At(to, y).a = std::max(wide.At(to, y).a, source.At(x, y).a);
+        }
+    }
+    return {std::move(wide), picture.left, picture.top};
+}
+
 }  // namespace qv

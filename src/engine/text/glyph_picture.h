@@ -18,5 +18,7 @@ struct GlyphPicture {
 GlyphPicture Rescaled(const GlyphPicture& picture, float factor);
 
 GlyphPicture Fattened(const GlyphPicture& picture, int pixels);
+// Fattened to the right only.
+GlyphPicture Widened(const GlyphPicture& picture, int pixels);
 
 }  // namespace qv

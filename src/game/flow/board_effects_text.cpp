@@ -77,7 +77,10 @@ void ShowStuckNotice(const Game_QuarnManager& board, const Condition& isDue) {
 
 void ShowEmptyNotice(const Game_QuarnManager& board, const Condition& isDue) {
     constexpr float kHeightAboveCell = 0.55f;
-    const Vec3 position = board.GetBackgroundBlockPosition(0, 0) + Vec3(-board.BlockSize.x / 2, kHeightAboveCell, 0);
+    // Large cells would put it on the frame.
+    constexpr float kClearance = 0.13f;
+    const float height = std::max(kHeightAboveCell, board.BlockSize.y / 2 + board.FrameMargin + kClearance);
+    const Vec3 position = board.GetBackgroundBlockPosition(0, 0) + Vec3(-board.BlockSize.x / 2, height, 0);
     Text& text = ShowNotice("EMPTY", position, EffectBase::kUntilAnimationEnds, isDue);
     text.FontSize = 1.2f;
     text.Alignment = Align::Left;

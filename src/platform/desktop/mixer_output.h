@@ -15,7 +15,7 @@ namespace qv {
 class MixerOutput final : public SoundOutput {
 public:
     // Headroom: the channels are simply added, and a busy fight sounds on most of them at once.
-    static constexpr float kMasterVolume = 0.6f;
+    static constexpr float kMasterVolume = 0.8f;
 
     MixerOutput();
     ~MixerOutput() override;

@@ -21,6 +21,8 @@ public:
     Ref<Text> MainText;
     Ref<Image> MainImg;
     Ref<Image> SubImg;
+    // Decorates the page that has no picture of its own.
+    Ref<Object> SendOff;
     Ref<Object> PageRectTransform;
 };
 

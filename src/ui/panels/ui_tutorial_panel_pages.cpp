@@ -55,6 +55,7 @@ void Ui_TutorialPanel::SetAllPage() const {
     view.MainText->SetText(GetTutorialMainText(page));
     view.MainImg->SetActive(hasPicture);
     view.SubImg->SetActive(hasEnemy);
+    view.SendOff->SetActive(!hasPicture);
     if (hasPicture) {
         view.MainImg->Sprite = _tutorialMainSprite[page];
         view.MainImg->SetNativeSize();
