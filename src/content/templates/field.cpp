@@ -17,7 +17,16 @@
 namespace qv {
 namespace {
 
-enum Order { kDeadLineOrder = 3, kEnemyOrder = 6, kEnemyMarkOrder, kShotOrder = 10, kFlameOrder = 14, kFighterOrder };
+// Beams pass behind the enemies, which the widest would otherwise hide.
+enum Order {
+    kDeadLineOrder = 3,
+    kBeamOrder,
+    kEnemyOrder = 6,
+    kEnemyMarkOrder,
+    kShotOrder = 10,
+    kFlameOrder = 14,
+    kFighterOrder
+};
 
 void BuildEnemy(Object& root) {
     root.Tag = kEnemyTag;
@@ -94,7 +103,8 @@ void BuildLaser(Object& root) {
     auto& line = root.Add<LineRenderer>();
     line.Points = {{-Bullet::kBeamReach, 0, 0}, {Bullet::kBeamReach, 0, 0}};
     line.TileLength = 1;
-    line.SortingOrder = kShotOrder;
+    line.HasRoundStart = true;
+    line.SortingOrder = kBeamOrder;
     root.Add<BoxCollider>().Size = {2 * Bullet::kBeamReach, 1};
 }
 

@@ -16,6 +16,8 @@ public:
     float EndWidth = 1;
     // World units to one repeat of the texture; 0 stretches it over the whole line.
     float TileLength = 0;
+    // The first half width of the line is a half disc.
+    bool HasRoundStart = false;
 
     void SetWidth(float width) { StartWidth = EndWidth = width; }
 

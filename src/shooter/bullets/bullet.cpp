@@ -60,9 +60,9 @@ void Bullet::StartBeam(LineRenderer& line) {
         .Then(tweenWidth(0))
         .OnComplete(this, [this] { IsLife = false; });
     Frames().Subscribe(Use(), [&line] {
-        if (!line.Material) return;
-        float& offset = line.Material->textureOffset.x;
-        offset = std::fmod(offset + kTextureSpeed * Time::Delta(), 1.0f);
+        // Set from the clock, since all beams of a kind share their material.
+        if (line.Material)
+            line.Material->textureOffset.x = static_cast<float>(std::fmod(kTextureSpeed * Time::Now(), 1));
     });
 }
 
@@ -82,7 +82,7 @@ void Bullet::Home(const Object& target) {
     constexpr float kArrived = 0.05f;
     const Vec2 toTarget = target.Position() - Position();
     const float distance = glm::length(toTarget);
-    if (distance < kArrived || !target.IsActive()) {
+    if (distance < kArrived || !target.IsActive() || FireData.HasLostTarget()) {
         IsLife = false;
         return;
     }

@@ -11,6 +11,7 @@ void BulletFireData::GuideTo(const Enemy& target) {
     EnemyIdx = target.EnemyCharacteristic.EnemyIdx;
     IsTargeting = true;
     TargetTransform = target.Self();
+    TargetUse = target.Use();
 }
 
 }  // namespace qv

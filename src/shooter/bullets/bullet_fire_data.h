@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
 #include "foundation/data/tags.h"
@@ -39,9 +41,12 @@ struct BulletFireData {
     int y = 0;
     // The enemy on which the damage is booked; they are numbered from 1.
     int EnemyIdx = 0;
+    std::optional<Life> TargetUse;
 
     // Makes it a guided bomb on its way to that enemy.
     void GuideTo(const Enemy& target);
+    // Its enemy has gone back to the pool, and the object may be another enemy by now.
+    bool HasLostTarget() const { return TargetUse && !TargetUse->IsAlive(); }
 };
 
 }  // namespace qv

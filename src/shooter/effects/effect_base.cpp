@@ -34,8 +34,9 @@ void EffectBase::End() {
         Self().Recycle();
         return Self().Destroy();
     }
-    OnFinishAnimation.Invoke();
+    // First, since a listener may rent this very copy again.
     ResetEffect();
+    OnFinishAnimation.Invoke();
 }
 
 void EffectBase::SetAnimationType(EffectAnimationType animation) {

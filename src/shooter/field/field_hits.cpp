@@ -46,6 +46,7 @@ EffectBase& FlashCircle(Vec3 position) {
 }
 
 void HitWithBomb(Bullet& bomb, Enemy& enemy) {
+    if (bomb.FireData.HasLostTarget()) return;
     if (bomb.FireData.x != enemy.EnemyCharacteristic.EnemyX || bomb.FireData.y != enemy.EnemyCharacteristic.EnemyY)
         return;
     enemy.Damaged(bomb.FireData.Damage);
@@ -124,6 +125,7 @@ void Game_SkarnManager::HitWithPlainShot(Bullet& bullet, Enemy& enemy) const {
 }
 
 void Game_SkarnManager::ReleaseBooking(const BulletFireData& shot) const {
+    if (shot.HasLostTarget()) return;
     if (Enemy* booked = EnemyMgr->GetEnemyOfIdx(shot.EnemyIdx)) booked->EnemyCharacteristic.TargetDamage -= shot.Damage;
 }
 

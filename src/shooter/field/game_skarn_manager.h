@@ -72,7 +72,7 @@ private:
     void UseHorizontalLaser();
     void UseVerticalLaser();
     void UseGuidedMissiles();
-    void MarkAndLaunch(Enemy& target, int order, int count, float damage);
+    void MarkAndLaunch(BulletFireData missile, float waitSeconds);
     void UseLightning();
     void StrikeLightning(int strikes, float damage) const;
     void UseNuclear();

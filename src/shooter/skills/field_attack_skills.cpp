@@ -28,6 +28,17 @@ struct Attack {
 };
 
 constexpr float kMarkSeconds = 0.1f;
+constexpr float kLockSeconds = 0.5f;
+
+void Mark(const Enemy& target, float waitSeconds) {
+    const float size = 0.4f * static_cast<float>(target.EnemyCharacteristic.Size);
+    EffectBase& marker = EffectManager::GetInstance().PlayOnce(EffectType::Effect_GuidTarget, target.Position(),
+                                                               waitSeconds + kLockSeconds);
+    marker.Self().SetLocalScale({size, size, 1});
+    marker.AnimationStop(waitSeconds);
+    marker.Self().LateFrames().Subscribe({marker.Use(), target.Use()},
+                                         [&marker, &target] { marker.SetPosition(target.Position()); });
+}
 
 }  // namespace
 
@@ -82,28 +93,21 @@ void Game_SkarnManager::UseGuidedMissiles() {
     const EnemyManager::Enemies targets = EnemyMgr->GetRandomEnemyListInArray(attack.count, attack.damage);
     if (targets.empty()) return;
     AudioManager::GetInstance().Play(AudioSourceType::AUDIOSRC_EFFECT6, AudioType::AUDIO_SKILL_GUID_MISSILE);
-    Repeat(this, kMarkSeconds, static_cast<int>(targets.size()), [this, attack, targets](int i) {
-        MarkAndLaunch(*targets[i], i, attack.count, attack.damage);
-        if (i + 1 == std::ssize(targets)) AudioManager::GetInstance().Stop(AudioSourceType::AUDIOSRC_EFFECT6);
+    std::vector<BulletFireData> missiles(targets.size(),
+                                         {.BulletDataType = BulletType::BULLET_BOOM_GUIDED, .Damage = attack.damage});
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        missiles[i].StartAngle = i % 2 == 1 ? -90 : 90;
+        missiles[i].GuideTo(*targets[i]);
+    }
+    // Each waits for the markers after its own, so that all leave together.
+    Repeat(this, kMarkSeconds, static_cast<int>(missiles.size()), [this, attack, missiles](int i) {
+        MarkAndLaunch(missiles[i], static_cast<float>(attack.count - i) * kMarkSeconds);
+        if (i + 1 == std::ssize(missiles)) AudioManager::GetInstance().Stop(AudioSourceType::AUDIOSRC_EFFECT6);
     });
 }
 
-// Each marker waits for those after it, so that all missiles leave together.
-void Game_SkarnManager::MarkAndLaunch(Enemy& target, int order, int count, float damage) {
-    constexpr float kLockSeconds = 0.5f;
-    const float waitSeconds = static_cast<float>(count - order) * kMarkSeconds;
-    const float size = 0.4f * static_cast<float>(target.EnemyCharacteristic.Size);
-    EffectBase& marker =
-        _effectMgr->PlayOnce(EffectType::Effect_GuidTarget, target.Position(), waitSeconds + kLockSeconds);
-    marker.Self().SetLocalScale({size, size, 1});
-    marker.AnimationStop(waitSeconds);
-    marker.Self().LateFrames().Subscribe({marker.Use(), target.Use()},
-                                         [&marker, &target] { marker.SetPosition(target.Position()); });
-
-    BulletFireData missile{.BulletDataType = BulletType::BULLET_BOOM_GUIDED,
-                           .StartAngle = order % 2 == 1 ? -90.0f : 90.0f,
-                           .Damage = damage};
-    missile.GuideTo(target);
+void Game_SkarnManager::MarkAndLaunch(BulletFireData missile, float waitSeconds) {
+    if (!missile.HasLostTarget()) Mark(*missile.TargetTransform->Get<Enemy>(), waitSeconds);
     After(this, waitSeconds + kLockSeconds, [this, missile]() mutable {
         missile.StartPosition = PlayerAirplane->Position();
         BulletMgr->CreateBullet(missile);

@@ -1,0 +1,113 @@
+#include "engine/core/time.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "shooter/effects/particle_projectile.h"
+#include "shooter/field_test.h"
+#include "support/allocations.h"
+
+namespace qv {
+namespace {
+
+using enum EffectType;
+using EffectTest = FieldTest;
+
+class EffectAtAnyFrameRate : public FieldTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, EffectAtAnyFrameRate, testing::Values(30, 60, 144));
+
+TEST_P(EffectAtAnyFrameRate, EveryProjectileArrivesOnceAndReturnsToItsPool) {
+    options.fps = GetParam();
+    StartEmptyField();
+    for (const float timeScale : {1, 2, 3}) {
+        Time::SetScale(timeScale);
+        int underWay = 0;
+        for (const float speed : {3, 6, 12}) {
+            for (const Vec2 target :
+                 {Vec2(0), Vec2(0.15f, 0), Vec2(0, -0.6f), Vec2(0.8f, 0.2f), Vec2(-2, -4), Vec2(1, 4)}) {
+                auto& shot =
+                    Effects().CreateProjectileEffect(ParticleProjectileType::SparkleBlue, Vec3(0), {target, 0});
+                shot.MoveSpeed = speed;
+                ++underWay;
+                shot.OnImpactParticlePlay.AddListener(Field(), [&underWay, &shot, target] {
+                    EXPECT_LE(glm::distance(Vec2(shot.ImpactParticle->Position()), target), 0.11f);
+                    --underWay;
+                });
+            }
+        }
+        Game().Wait(5 / timeScale);
+        ASSERT_EQ(underWay, 0) << timeScale;
+        EXPECT_THAT(Effects().Self().FindAllInChildren<Particle_Projectile>(), testing::IsEmpty());
+    }
+}
+
+TEST_F(EffectTest, APooledEffectKeepsNothingOfItsEarlierUse) {
+    StartEmptyField();
+    std::vector<Ref<EffectBase>> circles;
+    for (int i = 0; i < 30; ++i) circles.emplace_back(Effects().PlayOnce(Effect_CircleBoom, Vec3(0), 1));
+    for (const auto& circle : circles) {
+        circle->DOScale(Vec3(28), 1);
+        circle->SetColor(kTransparent);
+        circle->AddCollider();
+        circle->Die();
+    }
+
+    EffectBase& reused = Effects().PlayOnce(Effect_Combo1, Vec3(0), 3);
+    ASSERT_THAT(circles, testing::Contains(Ref(reused)));
+    Game().Wait(2);
+    EXPECT_TRUE(reused.IsLife);
+    EXPECT_EQ(reused.Self().LocalScale(), Effects().DefaultScale);
+    EXPECT_EQ(reused.Self().Get<SpriteRenderer>()->Tint, kWhite);
+    EXPECT_EQ(reused.Self().Get<BoxCollider>(), nullptr);
+}
+
+TEST_F(EffectTest, ACopyRentedAgainByItsOwnEndStillBelongsToThePool) {
+    StartEmptyField();
+    Ref<EffectBase> last;
+    for (int i = 0; i < 30; ++i) last = Effects().PlayOnce(Effect_FrozenStart, Vec3(0), 10);
+    Ref<EffectBase> sequel;
+    last->OnFinishAnimation.AddListener(Field(), [&] { sequel = Effects().PlayOnce(Effect_FrozenLoop, Vec3(0), 1); });
+    last->Die();
+    ASSERT_EQ(sequel, last);
+    Game().Wait(2);
+    ASSERT_TRUE(sequel);
+    EXPECT_FALSE(sequel->IsActive());
+}
+
+TEST_F(EffectTest, LeavingTheGameEndsEveryEffect) {
+    StartEmptyField();
+    FillEmptyCells();
+    for (const SkillType skill : {SkillType::Frozen, SkillType::Lightning, SkillType::GuidMissile}) Use(skill);
+    Formation().OnSpeedUp.Invoke({});
+    Game().Wait(1.7f);
+    ASSERT_FALSE(RunningEffects().empty());
+    Manager().ChangeSceneNormal(GameSceneTag::Main);
+    WaitForScene("Main");
+    EXPECT_THAT(RunningEffects(), testing::IsEmpty());
+}
+
+TEST_F(EffectTest, ALongFightDrawsOnThePools) {
+    StartEmptyField(PlayerType::Player2, 9);
+    FillEmptyCells();
+    Fighter().MoveNum = 1000;
+    Game().Wait(60);
+    ASSERT_LT(Fighter().MoveNum, 900);
+    EXPECT_LT(Field().Self().FindAllInChildren<Bullet>(Search::All).size(), 40);
+    EXPECT_LT(Field().BulletMgr->BulletList.size(), 40);
+    EXPECT_LT(Effects().Self().FindAllInChildren<EffectBase>(Search::All).size(), 120);
+}
+
+TEST_F(EffectTest, AFrameInWhichNothingIsCreatedAllocatesNothing) {
+    StartEmptyField();
+    FillEmptyCells();
+    Fighter().MoveNum = 10;
+    Fighter().IsTargetMoveStop = true;
+    Field().BulletMgr->CreateBullet({.StartPosition = {0, 1, 0}, .Direction = {0, 1, 0}, .Speed = 0.05f});
+    Game().Wait(5);
+
+    const std::size_t before = AllocationCount();
+    ASSERT_GT(before, 0);
+    Game().Wait(5);
+    EXPECT_EQ(AllocationCount() - before, 0);
+}
+
+}  // namespace
+}  // namespace qv
