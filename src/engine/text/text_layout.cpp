@@ -1,5 +1,7 @@
 #include "engine/text/text_layout.h"
 
+#include <span>
+
 #include "engine/assets/sprite.h"
 #include "engine/text/face.h"
 #include "engine/text/line_breaks.h"
