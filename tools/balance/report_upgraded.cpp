@@ -67,7 +67,7 @@ void Report::Upgraded() {
             const auto [unbeaten, mostTries, lastTen, seconds, mean] =
                 Measure(_workers, _seeds, board, static_cast<PlayerType>(fighter));
             const int losses = lastTen.tries - lastTen.clears;
-            const float median = seconds[seconds.size() / 2];
+            const float median = (seconds[(seconds.size() - 1) / 2] + seconds[seconds.size() / 2]) / 2;
             fmt::print("| {} | {} | {} | {} | {} of {} | {:.0f} s | {:.0f} s | {:.0f} s | {:.0f} s |\n", NameOf(board),
                        fighter + 1, unbeaten.empty() ? "none" : fmt::format("{}", fmt::join(unbeaten, ", ")), mostTries,
                        losses, lastTen.tries, seconds.front(), median, seconds.back(), mean);
