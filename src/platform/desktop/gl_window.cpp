@@ -8,6 +8,13 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the GL driver loaded: once it is gone, the leak check takes all that its globals held for leaks.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace qv {
 namespace {
 
