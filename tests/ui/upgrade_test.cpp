@@ -49,9 +49,9 @@ TEST(RewardTime, ReadsBackOnATwelveHourClock) {
 }
 
 TEST_F(UpgradeTest, TheFighterInTheMiddleIsChosenAndLevelledUpToItsMaximum) {
-    Do("scene Fighter; set UserData.PlayerLevel[2] 8; set UserData.Money 6399; tap _leftMoveBtn; tap _levelupBtn");
+    Do("scene Fighter; set UserData.PlayerLevel[2] 8; set UserData.Money 4199; tap _leftMoveBtn; tap _levelupBtn");
     EXPECT_TRUE(Shows("Not enough coins"));
-    Do("back; wait 1; set UserData.Money 6400; tap _levelupBtn");
+    Do("back; wait 1; set UserData.Money 4200; tap _levelupBtn");
     EXPECT_TRUE(Shows("LEVEL MAX"));
     EXPECT_FALSE(CanTap("_levelupBtn"));
 
