@@ -5,6 +5,7 @@
 #include "engine/reactive/timers.h"
 #include "foundation/data/globals.h"
 #include "foundation/data/user_data.h"
+#include "game/board/game_quarn_manager.h"
 #include "measure.h"
 #include "playtest/autoplay.h"
 #include "playtest/observe.h"
@@ -58,10 +59,11 @@ void MeasureSimulation(Playtest& game) {
     Report("stages_started", Globals.StageNumber - firstStage);
 }
 
-// The campaign in one run, with every enemy shot down for the fighter.
+// The campaign in one run, with every enemy shot down for the fighter and the iron swept off the board.
 void MeasureCampaignMemory(Playtest& game) {
     game.Play(Game_QuarnTypeTag::Game_4x4, 1);
     Every(CurrentField(), 0.2f, [] {
+        CurrentBoard()->GetBlockArray()->ClearMatrix(Globals.MaxQuarnNumber);
         const auto enemies = CurrentField()->EnemyMgr->GetEnemyOfLife();
         if (!Globals.IsNextStageStop && !enemies.empty()) enemies.front()->Damaged(1e6f);
     });

@@ -85,7 +85,7 @@ void Ui_ShopModel_Rotation::RotateItem(int dir) {
     TweenScale(oldCenter, kSideScale, kTurnSeconds);
     _fighterLevelText->SetActive(false);
 
-    std::ranges::rotate(_itemSlot, dir == 1 ? _itemSlot.end() - 1 : _itemSlot.begin() + 1);
+    std::rotate(_itemSlot.begin(), dir == 1 ? _itemSlot.end() - 1 : _itemSlot.begin() + 1, _itemSlot.end());
     for (std::size_t i = 0; i < _itemSlot.size(); ++i) {
         Object& slot = _itemSlot[i]->Self();
         const Tween move = TweenAnchored(slot, places[i], kTurnSeconds);
