@@ -14,6 +14,7 @@
 #include "shooter/field/enemy_manager.h"
 #include "shooter/field/game_skarn_manager.h"
 #include "ui/menu/main_ui_btn_type.h"
+#include "ui/menu/ui_main.h"
 #include "ui/upgrade/ui_fighter_info.h"
 #include "ui/upgrade/ui_unlock_panel.h"
 
@@ -61,8 +62,16 @@ void ShowRareSight(Playtest& game, std::string_view name) {
         auto& info = HiddenPanel<Ui_FighterInfo>();
         info.SetActive(true);
         info.SetFighterInfo(1);
+    } else if (name == "Gift") {
+        HiddenPanel<Ui_Main>().GrantReward("250");
     } else if (name == "DamagedSave") {
         Device().presenter.Notify(Notice::SaveDamaged);
+    } else if (name == "FailedSave") {
+        Device().presenter.Notify(Notice::SaveFailed);
+    } else if (name == "FailedLink") {
+        Device().presenter.Notify(Notice::LinkFailed);
+    } else if (name == "Copied") {
+        Device().presenter.Notify(Notice::CopiedToClipboard);
     } else if (name == "NoAdverts") {
         game.Host.core.settings.adverts.failLoads = true;
     } else {

@@ -25,15 +25,15 @@ Object& AddFinalView(Object& canvas) {
     return view;
 }
 
-void AddInvaders(Object& title) {
-    struct Invader {
+void AddSwarm(Object& title) {
+    struct Scout {
         const char* clip;
         Vec2 position;
     };
-    for (const auto& [clip, position] : {Invader{"enemy_2_red", {-232, 60}}, Invader{"enemy_1_green", {-120, 104}},
-                                         Invader{"enemy_4_purple", {0, 120}}, Invader{"enemy_3_blue", {120, 104}},
-                                         Invader{"enemy_5_orange", {232, 60}}}) {
-        Image& image = AddImage(title, "Invader", Center(position.x, position.y, {60, 60}), nullptr);
+    for (const auto& [clip, position] :
+         {Scout{"enemy_2_red", {-232, 60}}, Scout{"enemy_1_green", {-120, 104}}, Scout{"enemy_4_purple", {0, 120}},
+          Scout{"enemy_3_blue", {120, 104}}, Scout{"enemy_5_orange", {232, 60}}}) {
+        Image& image = AddImage(title, "Scout", Center(position.x, position.y, {60, 60}), nullptr);
         image.Self().Add<Animator>(LoadClip(fmt::format("Animation/Enemy/{}", clip)));
     }
 }
@@ -47,7 +47,7 @@ void AddTitle(Object& canvas, Ui_Intro& intro) {
     AddImage(title, "Planet", Left(70, -250), MenuSprite("planet_1"));
     AddImage(title, "Planet", Right(70, -130), MenuSprite("planet_2"));
     AddImage(title, "Logo", Center(0, 320), MenuSprite("logo"));
-    AddInvaders(title);
+    AddSwarm(title);
     intro.Player = AddFighter(title, "Player", -140);
     const auto flicker = std::make_shared<Clip>(Clip{"", {MenuSprite("fire_01"), MenuSprite("fire_02")}, 12, true});
     AddExhaust(*intro.Player, "Exhaust").Self().Add<Animator>(flicker);

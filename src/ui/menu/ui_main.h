@@ -53,6 +53,8 @@ public:
     void EscapeKeyUpdate();
     // Asks the publisher's server for coins granted to this device.
     void ConnectTavrinDoor();
+    // The door's reply: a positive whole number is that many coins.
+    void GrantReward(const std::string& reply) const;
     void SetActiveTip(bool isActive);
     void SetLockGameBtn(Game_QuarnTypeTag gameType, bool isLock);
     static void ChangeTextArrColor(std::span<const Ref<Text>> texts, Color color);
@@ -72,7 +74,6 @@ private:
     Tween FadeOut(float seconds) const;
     void ShowStagePanel(int maxNumber);
     void ReturnFromStagePanel();
-    void GrantReward(const std::string& reply) const;
 
     std::vector<Ref<Button>> MainUiBtn;
     bool _btnLock = false;
