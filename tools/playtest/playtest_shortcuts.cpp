@@ -11,6 +11,7 @@
 #include "playtest/names.h"
 #include "playtest/observe.h"
 #include "playtest/playtest.h"
+#include "shooter/effects/effect_manager.h"
 #include "shooter/field/game_skarn_manager.h"
 #include "ui/play/ui_play.h"
 #include "ui/play/ui_slot_page.h"
@@ -22,6 +23,7 @@ namespace {
 // What the screens that are being skipped would have put right on the way out.
 void LeaveAbruptly() {
     Time::SetScale(Globals.GameTimeScale);
+    EffectManager::GetInstance().SetActiveEffect(true);
     Globals.IsPauseGame = false;
     Globals.IsChangeScene = true;
 }

@@ -13,6 +13,11 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// SDL never shuts D-Bus down, as other libraries may share it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
 #endif
 
 namespace qv {
