@@ -20,6 +20,7 @@ TEST(Settings, AComplaintNamesTheKey) {
                                       {"addresses.store_page = 'file:///x'", "addresses.store_page:"},
                                       {"device.installed_packages = [1]", "device.installed_packages:"},
                                       {"[\x01 screen]", "line 1:"},
+                                      {"λ = 1", "line 1:"},
                                       {"\n[screen", "line 2:"}}) {
         EXPECT_THAT([text = toml] { ParseSettings(text); },
                     testing::ThrowsMessage<StartupError>(testing::StartsWith(start)));
