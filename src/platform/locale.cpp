@@ -2,16 +2,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 
 namespace qv {
 namespace {
 
+// Chinese that names neither a script nor a region of one has none, and the game shows it in English.
 std::string ChineseScript(std::string_view tail) {
-    if (tail.find("hans") != std::string_view::npos) return "Hans";
-    for (const std::string_view mark : {"hant", "tw", "hk", "mo"}) {
-        if (tail.find(mark) != std::string_view::npos) return "Hant";
-    }
-    return "Hans";
+    const auto names = [tail](std::initializer_list<std::string_view> marks) {
+        return std::any_of(marks.begin(), marks.end(),
+                           [tail](std::string_view mark) { return tail.find(mark) != std::string_view::npos; });
+    };
+    if (names({"hans"})) return "Hans";
+    if (names({"hant", "tw", "hk", "mo"})) return "Hant";
+    return names({"cn", "sg", "my"}) ? "Hans" : "";
 }
 
 }  // namespace

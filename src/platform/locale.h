@@ -7,7 +7,7 @@ namespace qv {
 
 struct Locale {
     std::string language = "en";  // lower case, as "ko"
-    std::string script;           // "Hans" or "Hant" for Chinese, else empty
+    std::string script;           // "Hans" or "Hant" for Chinese that shows which, else empty
     std::string networkCountry;   // empty when the device has none
 };
 

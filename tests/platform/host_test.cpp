@@ -1,5 +1,6 @@
 #include "platform/desktop/letterbox.h"
 #include "platform/desktop/offscreen_canvas.h"
+#include "platform/locale.h"
 #include "playtest/simulated_host.h"
 #include "playtest/temporary_folder.h"
 
@@ -95,6 +96,14 @@ TEST(Letterbox, InputFollowsThePictureOnADenseDisplay) {
     const Letterbox box({720, 1280}, {1000, 320}, {2000, 640});
     EXPECT_EQ(box.Viewport(), (PixelRect{820, 0, 360, 640}));
     EXPECT_LT(glm::distance(box.ToScreen({410, 0}), glm::vec2(0, 1280)), 0.01f);
+}
+
+TEST(Locale, ChineseHasAScriptOnlyWhereTheNameShowsOne) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_TW.UTF-8", "Hant"}, {"zh-Hant", "Hant"}, {"zh_HK", "Hant"}, {"zh_CN", "Hans"}, {"zh-Hans-TW", "Hans"},
+        {"zh_SG", "Hans"},       {"zh", ""},          {"zh_US", ""},     {"ko_KR", ""}};
+    for (const auto& [name, script] : cases) EXPECT_EQ(ParseLocale(name).script, script) << name;
+    EXPECT_EQ(ParseLocale("C").language, "en");
 }
 
 TEST(OffscreenCanvas, ReadsTheTopRowFirst) {
