@@ -73,6 +73,20 @@ TEST_F(FighterTest, EveryBookingIsReleasedWhetherTheShotStrikesOrMisses) {
     }
 }
 
+TEST_F(FighterTest, AGuidedVolleyShortOfTargetsStopsThereWithoutDust) {
+    // The second fighter's volley at level 7 holds four bombs, and one of them dooms an enemy of 1 hp.
+    for (const auto& [enemies, hp, bombs, dust] : {std::tuple{0, 1.0f, 0, 0}, {2, 1.0f, 2, 0}, {1, kTough, 4, 1}}) {
+        SCOPED_TRACE(enemies);
+        StartEmptyField(PlayerType::Player2, 7);
+        for (int x = 0; x < enemies; ++x) Place(x, 0, hp);
+        shots.clear();
+        RecordShots();
+        Fighter().OnBulletFire.Invoke();
+        EXPECT_EQ(shots.size(), bombs);
+        EXPECT_EQ(std::ranges::count(RunningEffects(), "BulletDust"), dust);
+    }
+}
+
 TEST_F(FighterTest, OnlyATapOnTheFieldGrantsTheDoubleShot) {
     StartEmptyField();
     FillEmptyCells();

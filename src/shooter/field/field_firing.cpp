@@ -43,13 +43,10 @@ void Game_SkarnManager::FireVolley() const {
     const int extra = fighter.IsDoubleBullet && fighter.MoveNum > 1 ? 1 : 0;
     const BulletType type = fighter.GetBulletType();
     const bool isGuided = type == BulletType::BULLET_BOOM_GUIDED;
-    std::vector<Vec3> muzzles = fighter.GetBulletStartPos(type, fighter.BulletFireNum + extra);
-    EnemyManager::Enemies targets;
-    if (isGuided) {
-        targets = EnemyMgr->GetRandomEnemyListInArray(static_cast<int>(muzzles.size()), fighter.Damage);
-        if (targets.empty()) return;
-        muzzles.resize(targets.size());
-    }
+    const std::vector<Vec3> muzzles = fighter.GetBulletStartPos(type, fighter.BulletFireNum + extra);
+    const EnemyManager::Enemies targets =
+        isGuided ? EnemyMgr->GetRandomEnemyListInArray(static_cast<int>(muzzles.size()), fighter.Damage)
+                 : EnemyManager::Enemies{};
 
     for (int i = 0; i < std::ssize(muzzles); ++i) {
         BulletFireData shot{.BulletDataType = type,
@@ -61,6 +58,8 @@ void Game_SkarnManager::FireVolley() const {
                             .Damage = fighter.Damage};
         if (shot.IsFlashColor) Vibrator::Vibrate(VibrateIntensityTag::Weak_Short);
         if (isGuided) {
+            // A volley short of targets ends here, with no dust.
+            if (i >= std::ssize(targets)) return;
             shot.GuideTo(*targets[i]);
             shot.RotateDuration = 0.1f;
             shot.Speed = 3;

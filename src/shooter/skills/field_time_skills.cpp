@@ -65,7 +65,7 @@ void Game_SkarnManager::CoverWithIce(int seconds) {
         twinkle(seconds / 2, i, Globals.EnemyY - 1 - i, Globals.EnemyX - 2 + i);
     }
     const auto hasThawed = [formation = EnemyMgr] {
-        return !formation || !formation->FrozenTimer.IsUpdate || Globals.IsNextStageStop;
+        return !formation || !formation->FrozenTimer.IsUpdate || Globals.IsNextStageStop || Globals.IsChangeScene;
     };
     GlobalFrames().When(ice.Use(), hasThawed, [&ice] { ice.Die(); });
 }
