@@ -90,7 +90,10 @@ EnemyManager::Enemies EnemyManager::GetRandomEnemyListInArray(int enemyNum, floa
             chosen.push_back(drawn);
             used.push_back(drawn);
         }
-        if (pool.empty()) pool.swap(used);
+        if (pool.empty()) {
+            std::erase_if(used, std::not_fn(IsTarget));
+            pool.swap(used);
+        }
     }
     return chosen;
 }
