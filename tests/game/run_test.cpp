@@ -70,6 +70,15 @@ TEST_F(RunTest, TheLastStageEndsTheRunWithoutABonus) {
         EXPECT_GT(Globals.Score, 0);
         EXPECT_EQ(UserData.HighScore[board], Globals.Score);
     }
+
+    // Cleared while the run was being lost: the continue leads to the end as well.
+    Do("set Globals.IsRemoveAds 1; play 4x4 200");
+    Do(kStuckBoard);
+    Game().Wait(0.2f);
+    DestroyFormation();
+    EXPECT_FALSE(Globals.IsShowUfo);
+    TapWhenReady("ContinueYesBtn");
+    ASSERT_TRUE(Game().WaitUntil([] { return Manager().CurrentSceneTag() == GameSceneTag::LeaderBoard; }, 3));
 }
 
 TEST_F(RunTest, TheSameSeedAndScriptGiveTheSameState) {

@@ -76,9 +76,9 @@ void GameManager::ClearStage() {
     int& furthest = UserData.ClearStage[Index(Globals.GameQuarnType)];
     furthest = std::max(furthest, ++Globals.StageNumber);
 
-    // A stuck board has lost the run a second before the fighter dies of it.
+    // A stuck board has lost the run a second before the fighter dies of it. Past the last stage no bonus is owed.
     if (!Fighter().IsLife || IsGameOver) {
-        if (IsBonusDue()) Globals.IsShowUfo = true;
+        if (IsBonusDue() && !IsPastLastStage()) Globals.IsShowUfo = true;
     } else if (_isSlotOpen) {
         _interlude = Interlude::WaitingForSlot;
     } else {
