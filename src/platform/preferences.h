@@ -10,7 +10,6 @@ class Preferences {
 public:
     virtual ~Preferences() = default;
 
-    virtual bool HasKey(std::string_view key) const = 0;
     virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
     virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
     bool GetBool(std::string_view key, bool fallback = false) const { return GetInt(key, fallback) != 0; }
@@ -18,8 +17,6 @@ public:
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     void SetBool(std::string_view key, bool value) { SetInt(key, value); }
-
-    virtual void DeleteAll() = 0;
 
     // Commits every change since the last save, or none of them. The host also saves on pause and on quit.
     virtual void Save() = 0;

@@ -45,6 +45,27 @@ Campaign Measure(const Workers& workers, int seeds, Game_QuarnTypeTag board, Pla
     return campaign;
 }
 
+// What the rows must show, gathered as they are printed.
+struct Verdicts {
+    bool isBeatable = true;
+    bool isEndHard = true;
+    bool isBrisk = true;
+};
+
+// Prints the fighter's row of the table, and returns its mean seconds.
+float PrintCampaign(Game_QuarnTypeTag board, int fighter, const Campaign& campaign, Verdicts& verdicts) {
+    const auto& [unbeaten, mostTries, lastTen, seconds, mean] = campaign;
+    const int losses = lastTen.tries - lastTen.clears;
+    const float median = (seconds[(seconds.size() - 1) / 2] + seconds[seconds.size() / 2]) / 2;
+    fmt::print("| {} | {} | {} | {} | {} of {} | {:.0f} s | {:.0f} s | {:.0f} s | {:.0f} s |\n", NameOf(board),
+               fighter + 1, unbeaten.empty() ? "none" : fmt::format("{}", fmt::join(unbeaten, ", ")), mostTries, losses,
+               lastTen.tries, seconds.front(), median, seconds.back(), mean);
+    verdicts.isBeatable = verdicts.isBeatable && unbeaten.empty();
+    verdicts.isEndHard = verdicts.isEndHard && losses * 5 >= lastTen.tries;
+    verdicts.isBrisk = verdicts.isBrisk && median >= 20 && median <= 70;
+    return mean;
+}
+
 }  // namespace
 
 void Report::Upgraded() {
@@ -56,35 +77,24 @@ void Report::Upgraded() {
         "| Board | Fighter | Never cleared | Most tries needed | Lost in the last ten | Shortest | Median | Longest | "
         "Mean |\n");
     fmt::print("|---|---|---|---|---|---|---|---|---|\n");
-    bool isBeatable = true;
-    bool isEndHard = true;
-    bool isBrisk = true;
+    Verdicts verdicts;
     float widestRatio = 1;
     for (int i = 0; i < kCountOf<Game_QuarnTypeTag>; ++i) {
         const auto board = static_cast<Game_QuarnTypeTag>(i);
         std::vector<float> means;
         for (int fighter = 0; fighter < kPlayableFighters; ++fighter) {
-            const auto [unbeaten, mostTries, lastTen, seconds, mean] =
-                Measure(_workers, _seeds, board, static_cast<PlayerType>(fighter));
-            const int losses = lastTen.tries - lastTen.clears;
-            const float median = (seconds[(seconds.size() - 1) / 2] + seconds[seconds.size() / 2]) / 2;
-            fmt::print("| {} | {} | {} | {} | {} of {} | {:.0f} s | {:.0f} s | {:.0f} s | {:.0f} s |\n", NameOf(board),
-                       fighter + 1, unbeaten.empty() ? "none" : fmt::format("{}", fmt::join(unbeaten, ", ")), mostTries,
-                       losses, lastTen.tries, seconds.front(), median, seconds.back(), mean);
-            isBeatable = isBeatable && unbeaten.empty();
-            isEndHard = isEndHard && losses * 5 >= lastTen.tries;
-            isBrisk = isBrisk && median >= 20 && median <= 70;
-            means.push_back(mean);
+            const Campaign campaign = Measure(_workers, _seeds, board, static_cast<PlayerType>(fighter));
+            means.push_back(PrintCampaign(board, fighter, campaign, verdicts));
         }
         const auto [fastest, slowest] = std::minmax_element(means.begin(), means.end());
         widestRatio = std::max(widestRatio, *slowest / *fastest);
     }
     fmt::print("\n");
-    Judge(isBeatable, "each fighter can clear every stage of every board");
-    Judge(isEndHard, "the last ten stages cost each fighter at least one try in five");
+    Judge(verdicts.isBeatable, "each fighter can clear every stage of every board");
+    Judge(verdicts.isEndHard, "the last ten stages cost each fighter at least one try in five");
     Judge(widestRatio <= 1.5f,
           fmt::format("no fighter is more than 1.5 times as fast as another (at most {:.2f})", widestRatio));
-    Judge(isBrisk, "the median cleared stage takes 20 to 70 s");
+    Judge(verdicts.isBrisk, "the median cleared stage takes 20 to 70 s");
 }
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"

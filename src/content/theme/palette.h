@@ -6,7 +6,6 @@ namespace qv::theme {
 
 inline const Color kInk = HexColor(0x07071a);
 inline const Color kNight = HexColor(0x10123a);
-inline const Color kDusk = HexColor(0x232a63);
 inline const Color kSteel = HexColor(0x4a5ba8);
 inline const Color kSilver = HexColor(0xa9b8e8);
 inline const Color kSnow = HexColor(0xf4f6ff);

@@ -12,15 +12,6 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-bool TouchesPicture(const Bitmap& bitmap, int x, int y) {
-    for (int row = y - 1; row <= y + 1; ++row) {
-        for (int column = x - 1; column <= x + 1; ++column) {
-            if (bitmap.Contains(column, row) && bitmap.At(column, row).a > 0) return true;
-        }
-    }
-    return false;
-}
-
 // Weighted by alpha, so that clear texels do not darken their neighbours.
 Texel AverageOfFour(const Bitmap& bitmap, glm::ivec2 corner) {
     glm::ivec4 sum(0);
@@ -46,18 +37,6 @@ Bitmap DecodeBitmap(std::string_view bytes) {
     const char* row = static_cast<const char*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y, row += rgba->pitch) std::memcpy(&bitmap.At(0, y), row, rgba->w * sizeof(Texel));
     return bitmap;
-}
-
-Bitmap WithRim(const Bitmap& bitmap, Color rim) {
-    const Texel rimTexel(glm::round(rim * 255.0f));
-    Bitmap rimmed(bitmap.size + 2);
-    for (int y = -1; y <= bitmap.size.y; ++y) {
-        for (int x = -1; x <= bitmap.size.x; ++x) {
-            const bool isDrawn = bitmap.Contains(x, y) && bitmap.At(x, y).a > 0;
-            if (TouchesPicture(bitmap, x, y)) rimmed.At(x + 1, y + 1) = isDrawn ? bitmap.At(x, y) : rimTexel;
-        }
-    }
-    return rimmed;
 }
 
 Bitmap Halved(const Bitmap& bitmap) {

@@ -29,10 +29,6 @@ struct Bitmap {
 // A PNG or WebP file's picture; empty when the bytes are not one, or claim a huge size.
 Bitmap DecodeBitmap(std::string_view bytes);
 
-// One texel larger all round, with `rim` on every clear texel that touches the picture, corners included. A dark rim
-// around a white glyph stays dark whatever colour the glyph is drawn in.
-Bitmap WithRim(const Bitmap& bitmap, Color rim);
-
 // Half as wide and high, rounded up.
 Bitmap Halved(const Bitmap& bitmap);
 

@@ -36,10 +36,6 @@ std::span<BoxCollider* const> AlongRay(Vec2 point, Accept accept) {
 
 }  // namespace
 
-std::span<BoxCollider* const> CollidersAt(Vec2 point) {
-    return AlongRay(point, [](const BoxCollider&) { return true; });
-}
-
 BoxCollider* ColliderAt(Vec2 point, std::string_view tag) {
     const auto hits = AlongRay(point, [tag](const BoxCollider& collider) { return collider.Self().Tag == tag; });
     return hits.empty() ? nullptr : hits.front();

@@ -9,10 +9,7 @@ namespace qv {
 
 // Queries see active objects only and report the nearest first. A result is valid until the next query.
 
-// Along the camera's ray through a point of the world.
-std::span<BoxCollider* const> CollidersAt(Vec2 point);
-
-// The first of those whose object has `tag`, or null.
+// The first collider along the camera's ray through a point of the world whose object has `tag`, or null.
 BoxCollider* ColliderAt(Vec2 point, std::string_view tag);
 
 // In the path of an upright box that moves from `origin` along `direction` without limit.

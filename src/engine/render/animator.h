@@ -15,7 +15,6 @@ public:
     // At the end of the clip, and of every pass of a looping one. A missing clip ends at once.
     Event<> OnAnimationEnd;
 
-    const ClipPtr& CurrentClip() const { return _clip; }
     // Replaces the clip, and plays the new one from its start.
     void OverrideClip(ClipPtr clip);
     // Plays "Idle" from its start.

@@ -28,11 +28,6 @@ void Painter::Draw(const Sprite& sprite, const Rect& rect, const Paint& paint) {
     ForEachLayer(sprite, {}, paint, [&](const Layer& layer) { PutImage(layer, rect); });
 }
 
-void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& rect, const Paint& paint) {
-    if (IsOutOfSight(rect)) return;
-    ForEachLayer(sprite, {.edge = Look::Edge::Clamp}, paint, [&](const Layer& layer) { PutPart(layer, part, rect); });
-}
-
 void Painter::DrawOutline(const Sprite& sprite, const Rect& rect, int width, Color color) {
     constexpr int kWidest = 16;
     width = std::min(width, kWidest);

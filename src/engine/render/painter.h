@@ -65,8 +65,6 @@ public:
 
     void Fill(const Rect& rect, const Paint& paint);
     void Draw(const Sprite& sprite, const Rect& rect, const Paint& paint);
-    // Stretches `part` of the sprite (0 to 1 from its bottom left) over `rect`.
-    void DrawPart(const Sprite& sprite, const Rect& part, const Rect& rect, const Paint& paint);
     // The borders keep `texelSize` units to the texel, and shrink only where they would not fit.
     void DrawSliced(const Sprite& sprite, const Rect& rect, float texelSize, const Paint& paint);
     // Repeats from the bottom left, scrolled by the material's texture offset.

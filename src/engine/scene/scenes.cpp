@@ -1,6 +1,5 @@
 #include "engine/scene/scenes.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>

@@ -39,7 +39,6 @@ public:
 
     void SetAnchor(Vec2 anchor) { SetAnchors(anchor, anchor); }
     void SetAnchors(Vec2 min, Vec2 max);
-    Vec2 Pivot() const { return _pivot; }
     void SetPivot(Vec2 pivot) { _pivot = pivot; }
 
     Vec2 Size() const { return _ownSize + AnchorSpan(); }

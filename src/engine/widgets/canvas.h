@@ -17,7 +17,6 @@ class Canvas : public Graphic {
 public:
     explicit Canvas(CanvasSpace space = CanvasSpace::Screen, int sortingOrder = 0);
 
-    CanvasSpace Space() const { return _space; }
     // Screen pixels to a canvas unit, before any zoom.
     float ScaleFactor() const;
     // From the world positions of the objects under it.

@@ -24,7 +24,6 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
-    bool IsEditing() const { return _isEditing; }
 
 private:
     void OnCreate() override;

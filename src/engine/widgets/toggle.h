@@ -12,7 +12,6 @@ public:
     // Active while the toggle is on.
     Ref<Object> Tick;
 
-    bool IsOn() const { return _isOn; }
     void SetOn(bool isOn);
 
 private:

@@ -18,6 +18,8 @@ class UiManager;
 
 // Changes scenes and runs a game: it makes the board and the field, and ties them to each other and to the display.
 // It outlives every scene, so whatever it subscribes for one game belongs to that game's field.
+// Its duties lie in game_manager_*.cpp: start, stage, formation, bonus (the UFO and its slot machine), merges, combo,
+// skills, continue, display, control (pausing the two halves), score, tutorial and skill_test.
 class GameManager : public SingletonBase<GameManager> {
 public:
     // These die with their scene.

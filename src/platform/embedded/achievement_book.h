@@ -2,8 +2,6 @@
 
 #include "platform/presenter.h"
 
-#include <string_view>
-
 namespace qv {
 
 class Database;

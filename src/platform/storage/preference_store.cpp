@@ -41,21 +41,13 @@ void PreferenceStore::Set(std::string_view key, SqlValue value) {
     _changedKeys.emplace(key);
 }
 
-void PreferenceStore::DeleteAll() {
-    _values.clear();
-    _changedKeys.clear();
-    _isCleared = true;
-}
-
 void PreferenceStore::Save() {
-    if (_changedKeys.empty() && !_isCleared) return;
+    if (_changedKeys.empty()) return;
     const bool isStored = _database.Write([this](SqlConnection& sql) {
-        if (_isCleared) sql.Run("DELETE FROM preferences");
         for (const auto& key : _changedKeys) sql.Run("REPLACE INTO preferences VALUES (?, ?)", {key, _values.at(key)});
     });
     if (!isStored) return;  // the next save tries again
     _changedKeys.clear();
-    _isCleared = false;
 }
 
 }  // namespace qv

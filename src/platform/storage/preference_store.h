@@ -13,12 +13,10 @@ class PreferenceStore final : public Preferences {
 public:
     PreferenceStore(const std::filesystem::path& file, PresenterSlot& presenter);
 
-    bool HasKey(std::string_view key) const override { return _values.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const override;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
     void SetInt(std::string_view key, int value) override { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) override { Set(key, std::string(value)); }
-    void DeleteAll() override;
     void Save() override;
 
     void Settle() { _database.Settle(); }
@@ -31,7 +29,6 @@ private:
     Database _database;
     std::map<std::string, SqlValue, std::less<>> _values;
     std::set<std::string> _changedKeys;
-    bool _isCleared = false;
 };
 
 }  // namespace qv

@@ -57,20 +57,24 @@ void Game_SkarnManager::FireVolley() const {
                             .IsSizeDamageUp = true,
                             .Damage = fighter.Damage};
         if (shot.IsFlashColor) Vibrator::Vibrate(VibrateIntensityTag::Weak_Short);
-        if (isGuided) {
-            // A volley short of targets ends here, with no dust.
-            if (i >= std::ssize(targets)) return;
-            shot.GuideTo(*targets[i]);
-            shot.RotateDuration = 0.1f;
-            shot.Speed = 3;
-        } else if (IsLaser(type)) {
-            ShapeFighterLaser(shot);
-        } else {
-            shot.EnemyIdx = EnemyManager::RaycastingBullet(shot.StartPosition, shot.Direction, shot.Damage);
-        }
+        // A volley short of targets ends here, with no dust.
+        if (isGuided && i >= std::ssize(targets)) return;
+        AimShot(shot, isGuided ? &*targets[i] : nullptr);
         BulletMgr->CreateBullet(shot);
     }
     _effectMgr->Burst(ParticleImpactType::BulletDust, fighter.Position(), 0.5f, Vec3(0.2f));
+}
+
+void Game_SkarnManager::AimShot(BulletFireData& shot, const Enemy* guidedAt) const {
+    if (guidedAt) {
+        shot.GuideTo(*guidedAt);
+        shot.RotateDuration = 0.1f;
+        shot.Speed = 3;
+    } else if (IsLaser(shot.BulletDataType)) {
+        ShapeFighterLaser(shot);
+    } else {
+        shot.EnemyIdx = EnemyManager::RaycastingBullet(shot.StartPosition, shot.Direction, shot.Damage);
+    }
 }
 
 void Game_SkarnManager::ShapeFighterLaser(BulletFireData& shot) const {

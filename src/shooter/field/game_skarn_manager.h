@@ -9,7 +9,9 @@
 namespace qv {
 
 class BulletManager;
+class EffectBase;
 class EffectManager;
+class Enemy;
 class EnemyManager;
 class ItemManager;
 class Player;
@@ -57,6 +59,8 @@ private:
     // Shots (field_firing.cpp, field_hits.cpp)
     void Aim();
     void FireVolley() const;
+    // A guided shot flies at its enemy; a laser takes the fighter's beam; any other shot is aimed along its line.
+    void AimShot(BulletFireData& shot, const Enemy* guidedAt) const;
     void ShapeFighterLaser(BulletFireData& shot) const;
     void FirePowerUpBeam() const;
     void HookBullet(Bullet& bullet);
@@ -78,6 +82,8 @@ private:
     void UseNuclear();
     void UseFreeze();
     void CoverWithIce(int seconds);
+    // A sparkle over the cell after `delay`, unless the ice has gone by then.
+    void TwinkleOnIce(EffectBase& ice, float delay, int row, int column);
     void UseEmp();
     void UseRewind();
 

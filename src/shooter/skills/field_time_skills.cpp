@@ -51,23 +51,23 @@ void Game_SkarnManager::CoverWithIce(int seconds) {
     slab.Size = span * Vec2(1, kOverhang) * kOverhang;
     ice.Self().SetLocalScale(1);
 
-    const auto twinkle = [this, &ice](int wholeSeconds, int order, int row, int column) {
-        After({this, ice.Use()}, static_cast<float>(wholeSeconds) + static_cast<float>(order) * 0.2f,
-              [this, row, column] {
-                  Object& sparkle =
-                      _effectMgr->PlayOnce(EffectType::Effect_Frozen_Twinkle, EnemyMgr->GetEnemyArrayPos(row, column))
-                          .Self();
-                  sparkle.SetLocalScale(sparkle.LocalScale() * 3.0f);
-              });
-    };
     for (const int i : {0, 1}) {
-        twinkle(seconds / 3, i, 1 - i, i);
-        twinkle(seconds / 2, i, Globals.EnemyY - 1 - i, Globals.EnemyX - 2 + i);
+        const float stagger = static_cast<float>(i) * 0.2f;
+        TwinkleOnIce(ice, static_cast<float>(seconds / 3) + stagger, 1 - i, i);
+        TwinkleOnIce(ice, static_cast<float>(seconds / 2) + stagger, Globals.EnemyY - 1 - i, Globals.EnemyX - 2 + i);
     }
     const auto hasThawed = [formation = EnemyMgr] {
         return !formation || !formation->FrozenTimer.IsUpdate || Globals.IsNextStageStop || Globals.IsChangeScene;
     };
     GlobalFrames().When(ice.Use(), hasThawed, [&ice] { ice.Die(); });
+}
+
+void Game_SkarnManager::TwinkleOnIce(EffectBase& ice, float delay, int row, int column) {
+    After({this, ice.Use()}, delay, [this, row, column] {
+        Object& sparkle =
+            _effectMgr->PlayOnce(EffectType::Effect_Frozen_Twinkle, EnemyMgr->GetEnemyArrayPos(row, column)).Self();
+        sparkle.SetLocalScale(sparkle.LocalScale() * 3.0f);
+    });
 }
 
 void Game_SkarnManager::UseEmp() {

@@ -9,7 +9,6 @@
 #include "foundation/data/globals.h"
 #include "foundation/data/text_manager.h"
 #include "foundation/data/user_data.h"
-#include "foundation/media/audio_manager.h"
 #include "foundation/media/resource_manager.h"
 #include "services/games/achievement_manager.h"
 #include "services/games/gpgs_ids.h"
@@ -77,13 +76,7 @@ void Ui_FighterRotation::CheckLevelupBtnActive() {
 }
 
 void Ui_FighterRotation::PressLevelup() {
-    PlayClickSound();
-    if (UserData.Money < _levelupMoney) {
-        FlashCoinNotice(*NotHaveCoinPanel, _disableCoinPanelDisposable);
-    } else {
-        Buy();
-    }
-    ReportIfAllMaxed();
+    PressLevelupFor(_levelupMoney, *NotHaveCoinPanel, _disableCoinPanelDisposable, [this] { Buy(); });
 }
 
 void Ui_FighterRotation::Buy() {

@@ -7,7 +7,6 @@
 #include "foundation/data/globals.h"
 #include "foundation/data/text_manager.h"
 #include "foundation/data/user_data.h"
-#include "foundation/media/audio_manager.h"
 #include "foundation/media/resource_manager.h"
 #include "platform/device.h"
 #include "services/games/achievement_manager.h"
@@ -79,13 +78,7 @@ void Ui_Skill::SetText() {
 }
 
 void Ui_Skill::PressLevelup() {
-    PlayClickSound();
-    if (UserData.Money < _levelupMoney) {
-        FlashCoinNotice(*NotHaveCoinPanel, _disableCoinPanelDisposable);
-    } else {
-        Buy();
-    }
-    ReportIfAllMaxed();
+    PressLevelupFor(_levelupMoney, *NotHaveCoinPanel, _disableCoinPanelDisposable, [this] { Buy(); });
     CheckLevelupBtnActive();
 }
 

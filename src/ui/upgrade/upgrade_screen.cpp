@@ -81,6 +81,16 @@ void ReportIfAllMaxed() {
     }
 }
 
+void PressLevelupFor(int price, Object& notice, Subscription& noticeTimer, const std::function<void()>& buy) {
+    PlayClickSound();
+    if (UserData.Money < price) {
+        FlashCoinNotice(notice, noticeTimer);
+    } else {
+        buy();
+    }
+    ReportIfAllMaxed();
+}
+
 Text& CopyLabel(const Text& original, Object& parent, Vec3 position) {
     Object& object = parent.AddChild(original.Self().Name);
     object.SetSize(original.Self().Size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -34,6 +35,8 @@ void SetParagraph(Text& text, std::string paragraph);
 
 void PayFor(Purchase item, int price);
 void ReportIfAllMaxed();
+// A press of a level-up button: `buy` runs when the wallet holds `price`, and the notice flashes when it does not.
+void PressLevelupFor(int price, Object& notice, Subscription& noticeTimer, const std::function<void()>& buy);
 
 // A level-up's floating text rises this far, in this time.
 inline constexpr float kLevelupTextRise = 50;
