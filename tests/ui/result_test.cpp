@@ -25,6 +25,17 @@ TEST_F(ResultTest, TapsHurryThroughToTheRowsWithThePlayerMergedIn) {
     EXPECT_EQ(GpgsManager::GetInstance().GoogleScores.at(1).Score, 650);
 }
 
+TEST_F(ResultTest, ASignedOutPlayerKeepsOneRowOverRuns) {
+    options.settings.games.failSignIn = true;
+    Do("scene Shop; set UserData.HighScore[0] 300; set Globals.Score 200");
+    GpgsManager::GetInstance().GoogleScores = {{"Cara", 900}};
+    Do("scene LeaderBoard; wait 1; scene Shop; set Globals.Score 400; scene LeaderBoard; wait 1");
+    const std::vector<ScoreData> rows = GpgsManager::GetInstance().GoogleScores;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].Name, "Player");
+    EXPECT_EQ(rows[1].Score, 400);
+}
+
 TEST_F(ResultTest, TheReviewPromptComesOnceAndTakesOneBack) {
     Do("scene Shop; set Globals.StageNumber 19; scene LeaderBoard; wait 3; back; wait 1.5");
     EXPECT_FALSE(CanTap("YesBtn"));

@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kMostRows = 10;
 
-// Answers whether the player got a new row whose score this run has beaten.
+// Answers whether the player got a new row whose score this run has beaten. The new row takes the name that is
+// looked for, also when signed out, so that later runs raise it instead of adding a nameless row each time.
 bool MergePlayer(std::vector<ScoreData>& scores, const std::string& name) {
     if (const auto own = std::ranges::find(scores, name, &ScoreData::Name); own != scores.end()) {
         own->Score = std::max(own->Score, Globals.Score);
