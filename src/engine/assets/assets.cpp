@@ -27,6 +27,7 @@ struct Store {
 };
 
 Store store;
+int unloads = 0;
 
 template <class T>
 std::optional<T> ReadDescriptor(std::string_view path, std::string_view extension, T (*parse)(std::string_view)) {
@@ -128,6 +129,7 @@ fs::path AssetFile(std::string_view path, std::string_view extension) {
 }
 
 void UnloadUnusedAssets() {
+    ++unloads;
     const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
     // Sprites go last, for the others hold some.
     std::erase_if(store.clips, isUnused);
@@ -135,7 +137,12 @@ void UnloadUnusedAssets() {
     std::erase_if(store.sprites, isUnused);
 }
 
+int AssetUnloads() {
+    return unloads;
+}
+
 void OpenAssetStore(const fs::path& folder) {
+    ++unloads;
     store = {folder};
 }
 

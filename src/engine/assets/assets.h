@@ -35,6 +35,8 @@ std::filesystem::path AssetFile(std::string_view path, std::string_view extensio
 
 // Forgets the assets that nothing holds.
 void UnloadUnusedAssets();
+// How many times that has been done: what is kept for drawing may be let go with them.
+int AssetUnloads();
 
 // A smooth sprite of a downloaded picture, a canvas unit to the pixel. Null when it is missing, undecodable or huge.
 SpritePtr LoadSpriteFromFile(const std::filesystem::path& file);

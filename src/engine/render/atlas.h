@@ -9,10 +9,11 @@ namespace qv {
 
 class Batch;
 
-// The one texture. Images enter it when first drawn; when it is full it starts again empty, so memory stays flat.
+// The one texture. Images enter it when first drawn, each as low as it fits. When it is full it starts again empty,
+// so memory stays flat; it also starts again when assets are unloaded, which drops the pictures of what went.
 class Atlas {
 public:
-    static constexpr int kSide = 2048;
+    static constexpr glm::ivec2 kSize{2048, 1024};
 
     explicit Atlas(Batch& batch);
     ~Atlas();
@@ -22,22 +23,27 @@ public:
     // Valid until the next call.
     const AtlasImage& Find(const Sprite& sprite, Look look);
     const Sprite& White() const { return _white; }
-    void Bind() const;
+    // Binds the texture, after starting again if assets have been unloaded since the last frame.
+    void BeginFrame();
 
 private:
-    struct Shelf {
+    // The top of what is taken, over one stretch of columns.
+    struct Skyline {
+        int x;
         int y;
-        int height;
-        int used;
+        int width;
     };
 
     AtlasImage Upload(PreparedImage prepared);
     std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+    void Take(std::size_t first, glm::ivec2 corner, glm::ivec2 size);
+    void StartAgain();
 
     Batch& _batch;
     unsigned _texture = 0;
+    int _assetUnloads = 0;
     const Sprite _white{Bitmap({1, 1}, Texel(255)), {}};
-    std::vector<Shelf> _shelves;
+    std::vector<Skyline> _skyline;
     std::unordered_map<std::uint64_t, AtlasImage> _images;
 };
 

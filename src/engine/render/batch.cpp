@@ -49,7 +49,6 @@ void Batch::Begin(Vec2 screenSize) {
     _screenSize = screenSize;
     _drawCalls = 0;
     _unblendedRunsLeft = kMostUnblendedRuns;
-    _program.Use(screenSize);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -94,6 +93,7 @@ void Batch::Append(const std::array<Corner, 4>& corners, Vec2 sharpness, bool is
 
 void Batch::Flush() {
     if (_vertices.empty()) return;
+    _program.Use(_screenSize, _atlasSize);
     glBufferData(GL_ARRAY_BUFFER, std::span(_vertices).size_bytes(), _vertices.data(), GL_STREAM_DRAW);
     GLint first = 0;
     for (const Run& run : _runs) {

@@ -44,7 +44,7 @@ void Renderer::Draw(const PixelRect& viewport) {
     const Camera& camera = Camera::Main();
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     ClearFrame(viewport, camera.BackgroundColor);
-    _parts->atlas.Bind();
+    _parts->atlas.BeginFrame();
     _parts->batch.Begin(Screen::Size());
 
     Painter painter(_parts->atlas, _parts->batch, static_cast<float>(viewport.height) / Screen::Size().y);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "engine/assets/material.h"
 #include "engine/assets/sprite.h"
 #include "engine/engine.h"
@@ -207,6 +208,24 @@ TEST_F(RendererTest, DrawsAFrameThatOverflowsTheAtlas) {
     Draw();
     Draw();
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(Shows(5 * i, 0, Rgb(40 * i, 0, 255))) << i;
+}
+
+// Pictures of many shapes share the atlas without overwriting each other, and come back after an unloading of assets.
+TEST_F(RendererTest, PacksPicturesOfManyShapesAndKeepsThemAcrossAnUnloading) {
+    const std::vector<glm::ivec2> sizes{{700, 300}, {300, 600}, {500, 500}, {600, 300},
+                                        {300, 400}, {400, 200}, {40, 40}};
+    for (int i = 0; i < std::ssize(sizes); ++i) {
+        const Texel color(30 * i, 255 - 30 * i, 255, 255);
+        const auto texelsPerUnit = static_cast<float>(std::max(sizes[i].x, sizes[i].y)) / 6;
+        Place(MakeSprite(Bitmap(sizes[i], color), {.texelsPerUnit = texelsPerUnit}), {8 * i - 24, 0, 0});
+    }
+    for (const bool isUnloaded : {false, true}) {
+        if (isUnloaded) UnloadUnusedAssets();
+        Draw();
+        for (int i = 0; i < std::ssize(sizes); ++i) {
+            EXPECT_TRUE(Shows(8 * i - 24, 0, Rgb(30 * i, 255 - 30 * i, 255))) << i << ' ' << isUnloaded;
+        }
+    }
 }
 
 TEST_F(RendererTest, TheTextureLimitSparesPixelArt) {
