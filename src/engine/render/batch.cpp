@@ -38,6 +38,8 @@ Batch::Batch() {
     declare(2, GL_FLOAT, offsetof(Vertex, sharpness));
     declare(4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     _vertices.reserve(kMostVertices);
+    // Storage of one size for good: a fresh buffer of the frame's own size each frame fragments the driver's heap.
+    glBufferData(GL_ARRAY_BUFFER, kMostVertices * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
 }
 
 Batch::~Batch() {
@@ -94,7 +96,7 @@ void Batch::Append(const std::array<Corner, 4>& corners, Vec2 sharpness, bool is
 void Batch::Flush() {
     if (_vertices.empty()) return;
     _program.Use(_screenSize, _atlasSize);
-    glBufferData(GL_ARRAY_BUFFER, std::span(_vertices).size_bytes(), _vertices.data(), GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, std::span(_vertices).size_bytes(), _vertices.data());
     GLint first = 0;
     for (const Run& run : _runs) {
         (run.isBlended ? glEnable : glDisable)(GL_BLEND);
