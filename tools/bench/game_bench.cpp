@@ -42,8 +42,9 @@ void MeasureDrawing(Playtest& game, benchmark::State& state) {
     state.counters["draw_calls"] = game.DrawCalls();
 }
 
-// A minute of play, timed on the main thread from one frame's end to the next.
-void MeasureSimulation(Playtest& game, benchmark::State& state) {
+// A minute of play, timed on the main thread from one frame's end to the next. Drawn, a frame ends with its last pixel;
+// the process's first drawn frame, which fills the atlas, is left to the first frame's own figure.
+void MeasureMinute(Playtest& game, benchmark::State& state, bool drawn) {
     constexpr float kSeconds = 60;
     StartBusiestPlay(game);
     const int firstStage = Globals.StageNumber;
@@ -51,9 +52,14 @@ void MeasureSimulation(Playtest& game, benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         const double start = MainThreadTime();
-        game.AfterFrame = [&longest, last = start]() mutable {
+        game.AfterFrame = [&, last = start, first = drawn]() mutable {
+            if (drawn) {
+                game.Draw();
+                glFinish();
+            }
             const double now = MainThreadTime();
-            longest = std::max(longest, now - std::exchange(last, now));
+            if (!std::exchange(first, false)) longest = std::max(longest, now - last);
+            last = now;
         };
         Autoplay(game).Run(kSeconds);
         game.AfterFrame = {};
@@ -103,9 +109,11 @@ int main(int count, char** arguments) {
         if (!std::exchange(busy, true)) bench::StartBusiestPlay(game);
         bench::MeasureDrawing(game, state);
     }));
-    benchmark::RegisterBenchmark("simulation", [&](benchmark::State& state) {
-        bench::MeasureSimulation(game, state);
-    })->Iterations(1);
+    for (const auto& [name, drawn] : {std::pair{"simulation", false}, std::pair{"drawn_play", true}}) {
+        benchmark::RegisterBenchmark(name, [&game, drawn = drawn](benchmark::State& state) {
+            bench::MeasureMinute(game, state, drawn);
+        })->Iterations(1);
+    }
     benchmark::RegisterBenchmark("campaign", [&](benchmark::State& state) {
         bench::MeasureCampaignMemory(game, state);
     })->Iterations(1);
