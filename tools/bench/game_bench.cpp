@@ -1,6 +1,8 @@
-// The game's side of scripts/bench. The argument chooses the measurement.
+// The game's side of scripts/bench.
 
 #include <malloc.h>
+
+#include <string>
 
 #include "engine/reactive/timers.h"
 #include "foundation/data/globals.h"
@@ -31,62 +33,90 @@ void StartBusiestPlay(Playtest& game) {
     Autoplay(game).Run(10);
 }
 
-void MeasureDrawing(Playtest& game) {
-    StartBusiestPlay(game);
-    int drawCalls = 0;
-    MeasureFrames([&] {
+// One frame of busiest play a call.
+void MeasureDrawing(Playtest& game, benchmark::State& state) {
+    TimeFrame(state, [&] {
         game.Frame();
         game.Draw();
-        drawCalls = std::max(drawCalls, game.DrawCalls());
     });
-    Report("draw_calls", drawCalls);
+    state.counters["draw_calls"] = game.DrawCalls();
 }
 
-void MeasureSimulation(Playtest& game) {
+// A minute of play, timed on the main thread from one frame's end to the next. Drawn, a frame ends with its last pixel;
+// the process's first drawn frame, which fills the atlas, is left to the first frame's own figure.
+void MeasureMinute(Playtest& game, benchmark::State& state, bool drawn) {
     constexpr float kSeconds = 60;
     StartBusiestPlay(game);
     const int firstStage = Globals.StageNumber;
-    const double start = MainThreadTime();
     double longest = 0;
-    game.AfterFrame = [&longest, last = start]() mutable {
-        const double now = MainThreadTime();
-        longest = std::max(longest, now - std::exchange(last, now));
-    };
-    Autoplay(game).Run(kSeconds);
-    game.AfterFrame = {};
-    Report("times_real_time", kSeconds * 1e3 / (MainThreadTime() - start));
-    Report("longest_frame_ms", longest);
-    Report("stages_started", Globals.StageNumber - firstStage);
+    double total = 0;
+    for (auto _ : state) {
+        const double start = MainThreadTime();
+        game.AfterFrame = [&, last = start, first = drawn]() mutable {
+            if (drawn) {
+                game.Draw();
+                glFinish();
+            }
+            const double now = MainThreadTime();
+            if (!std::exchange(first, false)) longest = std::max(longest, now - last);
+            last = now;
+        };
+        Autoplay(game).Run(kSeconds);
+        game.AfterFrame = {};
+        total = MainThreadTime() - start;
+    }
+    state.counters["times_real_time"] = kSeconds * 1e3 / total;
+    state.counters["longest_frame_ms"] = longest;
+    state.counters["stages_started"] = Globals.StageNumber - firstStage;
 }
 
 // The campaign in one run, with every enemy shot down for the fighter and the iron swept off the board.
-void MeasureCampaignMemory(Playtest& game) {
-    game.Play(Game_QuarnTypeTag::Game_4x4, 1);
-    Every(CurrentField(), 0.2f, [] {
-        CurrentBoard()->GetBlockArray()->ClearMatrix(Globals.MaxQuarnNumber);
-        const auto enemies = CurrentField()->EnemyMgr->GetEnemyOfLife();
-        if (!Globals.IsNextStageStop && !enemies.empty()) enemies.front()->Damaged(1e6f);
-    });
-    for (const auto& [stage, name] : {std::pair{50, "heap_mb_stage_50"}, std::pair{200, "heap_mb_stage_200"}}) {
-        if (!game.WaitUntil([stage = stage] { return Globals.StageNumber >= stage; }, 10000))
-            throw PlaytestError("the run stalled");
-        Report(name, static_cast<double>(mallinfo2().uordblks) / (1 << 20));
+void MeasureCampaignMemory(Playtest& game, benchmark::State& state) {
+    for (auto _ : state) {
+        game.Play(Game_QuarnTypeTag::Game_4x4, 1);
+        Every(CurrentField(), 0.2f, [] {
+            CurrentBoard()->GetBlockArray()->ClearMatrix(Globals.MaxQuarnNumber);
+            const auto enemies = CurrentField()->EnemyMgr->GetEnemyOfLife();
+            if (!Globals.IsNextStageStop && !enemies.empty()) enemies.front()->Damaged(1e6f);
+        });
+        for (const auto stage : {50, 200}) {
+            if (!game.WaitUntil([stage] { return Globals.StageNumber >= stage; }, 10000)) {
+                state.SkipWithError("the run stalled");
+                return;
+            }
+            state.counters["heap_mb_stage_" + std::to_string(stage)] =
+                static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+        }
     }
 }
 
 }  // namespace
 }  // namespace qv::bench
 
+// Each measurement is meant to run alone (scripts/bench filters them), on a game that starts afresh. With "first-frame"
+// it draws its first frame and ends, for timing from outside.
 int main(int count, char** arguments) {
     using namespace qv;
-    const std::string_view what = count > 1 ? arguments[1] : "";
+    benchmark::Initialize(&count, arguments);
     const TemporaryFolder folder;
     Playtest game({.dataFolder = folder.path});
-    if (what == "first-frame") {
+    if (count > 1 && std::string_view(arguments[1]) == "first-frame") {
         game.Draw();
         glFinish();
+        return 0;
     }
-    if (what == "drawing") bench::MeasureDrawing(game);
-    if (what == "simulation") bench::MeasureSimulation(game);
-    if (what == "campaign") bench::MeasureCampaignMemory(game);
+    bench::EachFrame(benchmark::RegisterBenchmark("drawing", [&game, busy = false](benchmark::State& state) mutable {
+        if (!std::exchange(busy, true)) bench::StartBusiestPlay(game);
+        bench::MeasureDrawing(game, state);
+    }));
+    for (const auto& [name, drawn] : {std::pair{"simulation", false}, std::pair{"drawn_play", true}}) {
+        benchmark::RegisterBenchmark(name, [&game, drawn = drawn](benchmark::State& state) {
+            bench::MeasureMinute(game, state, drawn);
+        })->Iterations(1);
+    }
+    benchmark::RegisterBenchmark("campaign", [&](benchmark::State& state) {
+        bench::MeasureCampaignMemory(game, state);
+    })->Iterations(1);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <vector>
 
@@ -32,29 +32,30 @@ inline double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// One line for scripts/bench.
-inline void Report(const char* name, double value) {
-    std::printf("%s %.3f\n", name, value);
-}
-
-// Reports the median frame, each of which is timed until its last pixel is drawn.
+// Times one frame until its last pixel is drawn. The library's CPU time is the main thread's, which runs the benchmark.
 template <class Frame>
-void MeasureFrames(Frame frame) {
-    std::vector<double> whole;
-    std::vector<double> mainThread;
-    for (int i = 0; i < kFrames; ++i) {
-        const double wall = WallTime();
-        const double thread = MainThreadTime();
+void TimeFrame(benchmark::State& state, Frame frame) {
+    for (auto _ : state) {
+        const double start = WallTime();
         frame();
         glFinish();
-        mainThread.push_back(MainThreadTime() - thread);
-        whole.push_back(WallTime() - wall);
+        state.SetIterationTime((WallTime() - start) / 1e3);
     }
-    std::sort(whole.begin(), whole.end());
-    std::sort(mainThread.begin(), mainThread.end());
-    Report("frame_ms", whole[kFrames / 2]);
-    Report("main_thread_ms", mainThread[kFrames / 2]);
-    Report("peak_mb", PeakMegabytes());
+    state.counters["peak_mb"] = PeakMegabytes();
+}
+
+inline double Largest(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
+}
+
+// Every frame is a repetition of its own, so that the medians are a frame's times and the maxima the peaks.
+inline void EachFrame(benchmark::internal::Benchmark* frames) {
+    frames->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(kFrames)
+        ->ReportAggregatesOnly()
+        ->ComputeStatistics("max", Largest)
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace qv::bench

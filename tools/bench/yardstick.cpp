@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string_view>
 
 #include "measure.h"
 
@@ -65,7 +66,9 @@ void DrawFrame(std::vector<float>& vertices, int frame) {
 
 }  // namespace
 
-int main(int count, char**) {
+// With "first-frame" it ends at its first frame, for timing from outside.
+int main(int count, char** arguments) {
+    benchmark::Initialize(&count, arguments);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_Init(SDL_INIT_VIDEO);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -87,6 +90,11 @@ int main(int count, char**) {
     std::vector<float> vertices;
     DrawFrame(vertices, 0);
     glFinish();
-    // With any argument it ends at its first frame, for timing from outside.
-    if (count == 1) qv::bench::MeasureFrames([&, frame = 0]() mutable { DrawFrame(vertices, ++frame); });
+    if (count > 1 && std::string_view(arguments[1]) == "first-frame") return 0;
+
+    qv::bench::EachFrame(benchmark::RegisterBenchmark("drawing", [&, frame = 0](benchmark::State& state) mutable {
+        qv::bench::TimeFrame(state, [&] { DrawFrame(vertices, ++frame); });
+    }));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
 }
