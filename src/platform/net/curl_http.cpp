@@ -3,6 +3,7 @@
 #include "platform/net/url.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@ namespace qv {
 namespace {
 
 constexpr char kProtocols[] = "http,https";
+constexpr char kLibrary[] = "libcurl.so.4";
 constexpr long kMaxRedirects = 5;
 constexpr long kMaxConnectionsPerHost = 6;
 
@@ -22,22 +24,81 @@ std::string EncodeForm(const HttpRequest& request) {
     return body;
 }
 
+// libcurl, and the score of libraries that it brings for TLS, Kerberos and the like, are loaded with the first
+// request: most runs make none, and start sooner and smaller without them.
+struct Curl {
+    explicit Curl(void* library) : library(library) {}
+    ~Curl() {
+        if (library) dlclose(library);
+    }
+    Curl(const Curl&) = delete;
+    Curl& operator=(const Curl&) = delete;
+
+    template <class Function>
+    void Find(Function*& function, const char* name) {
+        function = reinterpret_cast<Function*>(dlsym(library, name));  // POSIX gives functions as data
+        isWhole = isWhole && function;
+    }
+
+    void* library;
+    bool isWhole = library != nullptr;
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_global_cleanup) global_cleanup = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_setopt) multi_setopt = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+};
+
+std::unique_ptr<Curl> LoadCurl() {
+    auto curl = std::make_unique<Curl>(dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL));
+    curl->Find(curl->global_init, "curl_global_init");
+    curl->Find(curl->global_cleanup, "curl_global_cleanup");
+    curl->Find(curl->multi_init, "curl_multi_init");
+    curl->Find(curl->multi_setopt, "curl_multi_setopt");
+    curl->Find(curl->multi_add_handle, "curl_multi_add_handle");
+    curl->Find(curl->multi_remove_handle, "curl_multi_remove_handle");
+    curl->Find(curl->multi_perform, "curl_multi_perform");
+    curl->Find(curl->multi_info_read, "curl_multi_info_read");
+    curl->Find(curl->multi_cleanup, "curl_multi_cleanup");
+    curl->Find(curl->easy_init, "curl_easy_init");
+    curl->Find(curl->easy_setopt, "curl_easy_setopt");
+    curl->Find(curl->easy_getinfo, "curl_easy_getinfo");
+    curl->Find(curl->easy_strerror, "curl_easy_strerror");
+    curl->Find(curl->easy_cleanup, "curl_easy_cleanup");
+    return curl;
+}
+
 }  // namespace
 
 class CurlHttp::Session {
 public:
-    Session() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
-        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
+    Session() : curl(LoadCurl()) {
+        if (!curl->isWhole) return;
+        curl->global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl->multi_init();
+        curl->multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kMaxConnectionsPerHost);
     }
     ~Session() {
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        if (!multi) return;
+        curl->multi_cleanup(multi);
+        curl->global_cleanup();
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // Tells each transfer that has finished.
+    void Perform();
+
+    const std::unique_ptr<Curl> curl;
     CURLM* multi = nullptr;
     std::vector<Transfer*> unanswered;
 };
@@ -52,33 +113,34 @@ public:
     ~Transfer() override {
         std::erase(_session->unanswered, this);
         if (!_easy) return;
-        curl_multi_remove_handle(_session->multi, _easy);
-        curl_easy_cleanup(_easy);
+        _curl.multi_remove_handle(_session->multi, _easy);
+        _curl.easy_cleanup(_easy);
     }
 
     void Start(const HttpRequest& request) {
-        _easy = curl_easy_init();
+        if (!_session->multi) return End(fmt::format("{} is missing", kLibrary));
+        _easy = _curl.easy_init();
         if (!_easy) return End("cannot start a request");
         _maxBytes = request.maxBytes;
-        curl_easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-        curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);  // else ending a request waits for its name look-up
-        curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(_easy, CURLOPT_PRIVATE, this);
-        if (!request.form.empty()) curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, EncodeForm(request).c_str());
-        curl_multi_add_handle(_session->multi, _easy);
+        _curl.easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
+        _curl.easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        _curl.easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        _curl.easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
+        _curl.easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        _curl.easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        _curl.easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);  // else ending a request waits for its name look-up
+        _curl.easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        _curl.easy_setopt(_easy, CURLOPT_WRITEDATA, this);
+        _curl.easy_setopt(_easy, CURLOPT_PRIVATE, this);
+        if (!request.form.empty()) _curl.easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, EncodeForm(request).c_str());
+        _curl.multi_add_handle(_session->multi, _easy);
     }
 
     void Finish(CURLcode result) {
         if (result == CURLE_WRITE_ERROR) return End("the reply is too large");
-        if (result != CURLE_OK) return End(curl_easy_strerror(result));
+        if (result != CURLE_OK) return End(_curl.easy_strerror(result));
         long status = 0;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        _curl.easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         End(status / 100 == 2 ? "" : fmt::format("HTTP status {}", status));
     }
 
@@ -107,12 +169,24 @@ private:
     }
 
     std::shared_ptr<Session> _session;
+    const Curl& _curl = *_session->curl;
     Callback _onDone;
     CURL* _easy = nullptr;
     HttpResponse _response;
     std::size_t _maxBytes = 0;
     bool _hasEnded = false;
 };
+
+void CurlHttp::Session::Perform() {
+    if (!multi) return;
+    int count = 0;
+    curl->multi_perform(multi, &count);
+    while (const CURLMsg* message = curl->multi_info_read(multi, &count)) {
+        void* transfer = nullptr;
+        curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        static_cast<Transfer*>(transfer)->Finish(message->data.result);
+    }
+}
 
 CurlHttp::CurlHttp(bool isNetworkReachable) : _isNetworkReachable(isNetworkReachable) {}
 
@@ -137,13 +211,7 @@ bool CurlHttp::IsBusy() const {
 
 void CurlHttp::Poll() {
     if (!IsBusy()) return;
-    int count = 0;
-    curl_multi_perform(_session->multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(_session->multi, &count)) {
-        void* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        static_cast<Transfer*>(transfer)->Finish(message->data.result);
-    }
+    _session->Perform();
 
     // One answer a frame: a callback is then free to send or cancel, and a burst of downloads is spread out.
     const auto& waiting = _session->unanswered;
