@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tween/motion.h"
+#include "engine/widgets/canvas_group.h"
 
 namespace qv {
 namespace {
@@ -61,6 +62,20 @@ TEST_F(EngineCore, ASceneIsCreatedThenReportedThenStartedAndHiddenPanelsWait) {
     EXPECT_THAT(log, ElementsAre("create child", "create shown", "loaded", "start child", "start shown"));
     EXPECT_FALSE(old);
     EXPECT_TRUE(kept);
+}
+
+TEST_F(EngineCore, AComponentIsFoundByTypeUntilItIsRemoved) {
+    Object& object = Object::Create("object");
+    object.Add<Probe>(log);
+    auto& first = object.Add<CanvasGroup>();
+    EXPECT_EQ(object.Get<CanvasGroup>(), &first);
+    EXPECT_EQ(object.Get<Probe>(), object.Components()[0].get());
+    first.Remove();
+    EXPECT_EQ(object.Get<CanvasGroup>(), nullptr);
+    auto& second = object.Add<CanvasGroup>();
+    EXPECT_EQ(object.Get<CanvasGroup>(), &second);
+    Run(0.1f);
+    EXPECT_EQ(object.Get<CanvasGroup>(), &second);
 }
 
 TEST_F(EngineCore, NothingCallsBackOnceItsOwnerIsGone) {

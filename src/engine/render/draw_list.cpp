@@ -42,7 +42,7 @@ void DrawList::Gather(const Object& object, const Affine& parentToScreen, float 
     const float depth = parentDepth + object.LocalPosition().z;
     const std::size_t firstItem = _items.size();
     for (const auto& component : object.Components()) {
-        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+        if (Graphic* graphic = AsGraphic(component.get())) {
             const bool drawsSubtree = graphic->DrawsSubtree();
             if (drawsSubtree) _items.resize(firstItem);
             if (graphic->IsVisible) {
@@ -50,7 +50,8 @@ void DrawList::Gather(const Object& object, const Affine& parentToScreen, float 
                     {graphic->IsOverlay(), graphic->SortingOrder, depth, _items.size(), graphic, toScreen});
             }
             if (drawsSubtree) return;
-        } else if (auto* mask = dynamic_cast<SpriteMask*>(component.get())) {
+        } else if (component->Kind() == ComponentKind::SpriteMask) {
+            auto* mask = static_cast<SpriteMask*>(component.get());
             for (const Rect& part : mask->Shape()) _masks.push_back(OnWholePixels(toScreen, part));
         }
     }

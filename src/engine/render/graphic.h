@@ -13,6 +13,8 @@ struct Paint;
 // then in tree order.
 class Graphic : public Component {
 public:
+    Graphic() : Component(ComponentKind::Graphic) {}
+
     Color Tint = kWhite;
     // Null draws as the default material does.
     MaterialPtr Material;
@@ -33,8 +35,17 @@ public:
     virtual bool IsOverlay() const { return SortingOrder >= kOverlayOrder; }
 
 protected:
+    explicit Graphic(ComponentKind kind) : Component(kind) {}
+
     Paint OwnPaint() const;
 };
+
+// Null for what is not a graphic.
+inline Graphic* AsGraphic(Component* component) {
+    const ComponentKind kind = component->Kind();
+    const bool isGraphic = kind == ComponentKind::Graphic || kind == ComponentKind::Canvas;
+    return isGraphic ? static_cast<Graphic*>(component) : nullptr;
+}
 
 // A graphic that shows one sprite, which an animator can change.
 class SpriteGraphic : public Graphic {

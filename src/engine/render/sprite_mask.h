@@ -8,9 +8,11 @@
 namespace qv {
 
 // The solid part of its sprite hides or reveals the sprite renderers that ask for masking. It is meant to stay upright.
-class SpriteMask : public Component {
+class SpriteMask final : public Component {
 public:
-    explicit SpriteMask(SpritePtr sprite = nullptr) : Sprite(std::move(sprite)) {}
+    static constexpr ComponentKind kKind = ComponentKind::SpriteMask;
+
+    explicit SpriteMask(SpritePtr sprite = nullptr) : Component(kKind), Sprite(std::move(sprite)) {}
 
     SpritePtr Sprite;
 

@@ -8,6 +8,9 @@ namespace qv {
 
 class Object;
 
+// What the draw walks look for in every component of every frame, told without a cast.
+enum class ComponentKind : std::uint8_t { Plain, Graphic, Canvas, SpriteMask, CanvasGroup, ClipMask };
+
 // A piece of behaviour or looks on an object.
 //
 // A constructor runs before the component has an object, and a hidden panel is not created until it is first shown:
@@ -17,6 +20,7 @@ public:
     virtual ~Component() = default;
 
     Object& Self() const { return *_object; }
+    ComponentKind Kind() const { return _kind; }
 
     // Short forms of the object's operations.
     void SetActive(bool isActive) const;
@@ -34,6 +38,9 @@ public:
     void Remove();
 
 protected:
+    Component() = default;
+    explicit Component(ComponentKind kind) : _kind(kind) {}
+
     // On being added, even to an inactive or half-built object.
     virtual void OnAttach() {}
     // Once, when the object is first active and its whole template is built. Children come before their parents.
@@ -56,6 +63,7 @@ private:
     void FollowActivity();
 
     Object* _object = nullptr;
+    ComponentKind _kind = ComponentKind::Plain;
     bool _isCreated = false;
     bool _isStarted = false;
     bool _isEnabled = false;

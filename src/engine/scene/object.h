@@ -4,12 +4,19 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 
 namespace qv {
+
+// A final class whose kind alone tells it apart.
+template <class T>
+concept HasOwnKind = std::is_final_v<T> && requires {
+    T::kKind;
+};
 
 // Whether a search also enters inactive objects.
 enum class Search { Active, All };
@@ -63,7 +70,12 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : _components) {
-            if (T* found = dynamic_cast<T*>(component.get()); found && !component->_isRemoved) return found;
+            if (component->_isRemoved) continue;
+            if constexpr (HasOwnKind<T>) {
+                if (component->_kind == T::kKind) return static_cast<T*>(component.get());
+            } else if (T* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
         }
         return nullptr;
     }

@@ -19,7 +19,7 @@ void DrawTree(const Object& object, Painter& painter) {
     if (painter.State.alpha <= 0) return;
 
     for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        Graphic* graphic = AsGraphic(component.get());
         if (!graphic || !graphic->IsVisible || graphic->DrawsSubtree()) continue;
         const Painter::Saved saved(painter);
         graphic->Draw(painter);
@@ -35,7 +35,7 @@ void DrawTree(const Object& object, Painter& painter) {
 
 }  // namespace
 
-Canvas::Canvas(CanvasSpace space, int sortingOrder) : _space(space) {
+Canvas::Canvas(CanvasSpace space, int sortingOrder) : Graphic(kKind), _space(space) {
     SortingOrder = sortingOrder;
 }
 

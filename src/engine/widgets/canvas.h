@@ -13,8 +13,10 @@ enum class CanvasSpace {
 
 // Gives its object a box as large as the screen, and draws all that is under it in tree order.
 // Inside another canvas it only fills its parent, and is drawn in its turn like any other object.
-class Canvas : public Graphic {
+class Canvas final : public Graphic {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Canvas;
+
     explicit Canvas(CanvasSpace space = CanvasSpace::Screen, int sortingOrder = 0);
 
     // Screen pixels to a canvas unit, before any zoom.

@@ -5,6 +5,11 @@
 namespace qv {
 
 // What is under this object is drawn, and can be pressed, only inside the object's upright box.
-class ClipMask : public Component {};
+class ClipMask final : public Component {
+public:
+    static constexpr ComponentKind kKind = ComponentKind::ClipMask;
+
+    ClipMask() : Component(kKind) {}
+};
 
 }  // namespace qv
