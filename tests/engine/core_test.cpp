@@ -151,6 +151,55 @@ TEST_F(EngineCore, TimeScaleZeroHoldsTimedWorkAndInactivityHoldsOnlyTheFrameStre
     EXPECT_THAT(log, ElementsAre("timer", "tween", "routine"));
 }
 
+TEST_F(EngineCore, FrameStreamsKeepTheirOrderAndWhatArrivesOrEndsMidFrameTakesEffectAtOnceOrNextFrame) {
+    Object& first = Object::Create("first");
+    Object& second = Object::Create("second");
+    bool isOpen = false;
+    Subscription cancelled;
+    first.Frames().Subscribe(scope, Note("first"));
+    second.Frames().Subscribe(scope, [&] {
+        log.emplace_back("second");
+        if (Time::Frame() != 1) return;
+        first.Frames().Subscribe(scope, Note("joined"));
+        cancelled.Cancel();
+    });
+    cancelled = first.Frames().Subscribe(scope, Note("cancelled"));
+    second.Frames().Where([&] { return isOpen; }).Subscribe(scope, Note("filtered"));
+    GlobalFrames().When(
+        scope, [] { return Time::Frame() >= 2; }, Note("when"));
+    engine.Step(0.01f);
+    EXPECT_THAT(log, ElementsAre("first", "second"));
+    log.clear();
+    isOpen = true;
+    engine.Step(0.01f);
+    engine.Step(0.01f);
+    EXPECT_THAT(log,
+                ElementsAre("first", "second", "filtered", "joined", "when", "first", "second", "filtered", "joined"));
+    EXPECT_FALSE(cancelled.IsActive());
+}
+
+// Tasks of inactive objects are passed over, which must not keep the ended ones alive.
+TEST_F(EngineCore, AnInactiveObjectsFrameTasksAreFreedWhenTheyEnd) {
+    Object& pooled = Object::Create("pooled");
+    Scope use;
+    const std::size_t before = Task::Count();
+    const Subscription cancelled = pooled.Frames().Subscribe(scope, Note("cancelled"));
+    pooled.Frames().Subscribe(use, Note("orphaned"));
+    pooled.LateFrames().While(
+        scope, [] { return true; }, Note("late"));
+    pooled.SetActive(false);
+    engine.Step(0.01f);
+    cancelled.Cancel();
+    use.End();
+    engine.Step(0.01f);
+    EXPECT_EQ(Task::Count(), before + 1);
+    pooled.Destroy();
+    engine.Step(0.01f);
+    engine.Step(0.01f);
+    EXPECT_EQ(Task::Count(), before);
+    EXPECT_THAT(log, ElementsAre());
+}
+
 TEST_F(EngineCore, RhythmsAreTheSameAtEveryFrameRateAndAStallIsOneShortFrame) {
     for (const int fps : {30, 60, 144}) {
         int ticks = 0;

@@ -8,24 +8,47 @@
 namespace qv {
 namespace {
 
+constexpr std::size_t kPhases = 3;
+
+// Set when a frame task is ended from outside its stream, so that the next pass looks at the tasks themselves.
+std::array<bool, kPhases> isEndedElsewhere{};
+
 struct FrameTask : Task {
-    using Task::Task;
+    FrameTask(Owner owner, FramePhase phase) : Task(owner), phase(static_cast<std::size_t>(phase)) {}
 
-    bool IsOver() const { return !IsLive() || (isSourceActive && !source.IsAlive()); }
+    void End() override {
+        Task::End();
+        isEndedElsewhere[phase] = true;
+    }
 
-    Life source;
-    const bool* isSourceActive = nullptr;
-    Condition filter;
-    Condition step;
+    std::size_t phase;
 };
 
-std::array<std::vector<std::shared_ptr<FrameTask>>, 3> tasksByPhase;
+// What a frame needs of a task, side by side with the others: most belong to pooled objects that sit inactive, and
+// those are passed over without touching anything else.
+struct Entry {
+    Owner owner;
+    Life source;
+    const bool* isSourceActive = nullptr;
+    bool isOver = false;
+    std::shared_ptr<FrameTask> task;
+    Condition filter;
+    Action action;
+    Condition step;
 
-void Emit(FrameTask& task) {
-    if (task.isSourceActive && !*task.isSourceActive) return;
-    if (task.filter && !task.filter()) return;
-    if (!task.step()) task.End();
-}
+    bool IsOver(bool mayBeEnded) const {
+        return isOver || !owner.IsAlive() || (isSourceActive && !source.IsAlive()) || (mayBeEnded && !task->IsLive());
+    }
+};
+
+struct Phase {
+    std::vector<Entry> entries;
+    // Subscriptions made while the phase runs, which join it afterwards.
+    std::vector<Entry> arrivals;
+    bool isRunning = false;
+};
+
+std::array<Phase, kPhases> phases;
 
 }  // namespace
 
@@ -35,20 +58,23 @@ FrameStream FrameStream::Where(Condition condition) const {
     return filtered;
 }
 
-Subscription FrameStream::Run(Owner owner, Condition step) const {
-    auto task = std::make_shared<FrameTask>(owner);
-    task->source = _source;
-    task->isSourceActive = _isSourceActive;
-    task->filter = _filter;
-    task->step = std::move(step);
-    return Subscription(tasksByPhase[static_cast<int>(_phase)].emplace_back(std::move(task)));
+Subscription FrameStream::Run(Owner owner, Action action, Condition step) const {
+    Phase& phase = phases[static_cast<std::size_t>(_phase)];
+    Entry& entry = (phase.isRunning ? phase.arrivals : phase.entries)
+                       .emplace_back(Entry{
+                           .owner = owner,
+                           .source = _source,
+                           .isSourceActive = _isSourceActive,
+                           .task = std::make_shared<FrameTask>(owner, _phase),
+                           .filter = _filter,
+                           .action = std::move(action),
+                           .step = std::move(step),
+                       });
+    return Subscription(entry.task);
 }
 
 Subscription FrameStream::Subscribe(Owner owner, Action action) const {
-    return Run(owner, [action = std::move(action)] {
-        action();
-        return true;
-    });
+    return Run(owner, std::move(action), {});
 }
 
 Subscription FrameStream::When(Owner owner, Condition condition, Action action) const {
@@ -56,7 +82,7 @@ Subscription FrameStream::When(Owner owner, Condition condition, Action action) 
 }
 
 Subscription FrameStream::While(Owner owner, Condition condition, Action action, Action onEnd) const {
-    return Run(owner, [condition = std::move(condition), action = std::move(action), onEnd = std::move(onEnd)] {
+    return Run(owner, {}, [condition = std::move(condition), action = std::move(action), onEnd = std::move(onEnd)] {
         const bool holds = condition();
         if (const Action& next = holds ? action : onEnd) next();
         return holds;
@@ -68,22 +94,44 @@ Subscription NextFrame(Owner owner, Action action) {
     return GlobalFrames().When(owner, hasFrameEnded, std::move(action));
 }
 
-void RunFrameStreams(FramePhase phase) {
-    auto& tasks = tasksByPhase[static_cast<int>(phase)];
+void RunFrameStreams(FramePhase which) {
+    const std::size_t index = static_cast<std::size_t>(which);
+    Phase& phase = phases[index];
+    bool& mayBeEnded = isEndedElsewhere[index];
     bool hasFinishedTasks = false;
-    // By index and to the present end: what subscribes meanwhile waits for the next frame.
-    for (std::size_t i = 0, count = tasks.size(); i < count; ++i) {
-        if (tasks[i]->IsOver()) {
-            hasFinishedTasks = true;
-        } else {
-            Emit(*tasks[i]);
+    // What subscribes meanwhile waits for the next frame, and leaves the entries where they are.
+    phase.isRunning = true;
+    for (Entry& entry : phase.entries) {
+        if (entry.IsOver(mayBeEnded)) {
+            hasFinishedTasks = entry.isOver = true;
+            continue;
+        }
+        if (entry.isSourceActive && !*entry.isSourceActive) continue;
+        if (entry.filter && !entry.filter()) continue;
+        if (entry.action) {
+            entry.action();
+        } else if (!entry.step()) {
+            entry.task->Task::End();
+            hasFinishedTasks = entry.isOver = true;
         }
     }
-    if (hasFinishedTasks) std::erase_if(tasks, [](const auto& task) { return task->IsOver(); });
+    phase.isRunning = false;
+    for (Entry& entry : phase.arrivals) {
+        if (!entry.IsOver(mayBeEnded)) phase.entries.push_back(std::move(entry));
+    }
+    phase.arrivals.clear();
+    if (hasFinishedTasks || mayBeEnded) {
+        std::erase_if(phase.entries, [&](const Entry& entry) { return entry.IsOver(mayBeEnded); });
+        mayBeEnded = false;
+    }
 }
 
 void ClearFrameStreams() {
-    for (auto& tasks : tasksByPhase) tasks.clear();
+    for (Phase& phase : phases) {
+        phase.entries.clear();
+        phase.arrivals.clear();
+    }
+    isEndedElsewhere = {};
 }
 
 }  // namespace qv

@@ -27,8 +27,8 @@ public:
     Subscription While(Owner owner, Condition condition, Action action, Action onEnd = {}) const;
 
 private:
-    // `step` answers whether to go on.
-    Subscription Run(Owner owner, Condition step) const;
+    // Either `action` every frame, or `step`, which answers whether to go on.
+    Subscription Run(Owner owner, Action action, Condition step) const;
 
     FramePhase _phase = FramePhase::Global;
     Life _source;

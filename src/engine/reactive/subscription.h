@@ -20,7 +20,7 @@ public:
     Task& operator=(const Task&) = delete;
 
     bool IsLive() const { return !_hasEnded && _owner.IsAlive(); }
-    void End() { _hasEnded = true; }
+    virtual void End() { _hasEnded = true; }
 
     // How many exist, for leak checks.
     static std::size_t Count() { return _count; }

@@ -1,18 +1,51 @@
 #include "engine/scene/object.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/scene/world.h"
 
 namespace qv {
+namespace {
 
-Object::Object(std::string name, Object* parent) : Name(std::move(name)), _isActive(!parent || parent->_isActive) {
+struct ActivityFlags {
+    static constexpr std::size_t kPage = 1024;
+    std::vector<std::unique_ptr<bool[]>> pages;
+    std::vector<bool*> free;
+};
+
+// Never destroyed, since objects may outlast any other static.
+ActivityFlags& AllActivityFlags() {
+    static auto* flags = new ActivityFlags;
+    return *flags;
+}
+
+bool& TakeActivityFlag(bool isActive) {
+    ActivityFlags& flags = AllActivityFlags();
+    if (flags.free.empty()) {
+        bool* page = flags.pages.emplace_back(std::make_unique<bool[]>(ActivityFlags::kPage)).get();
+        for (std::size_t i = ActivityFlags::kPage; i > 0; --i) flags.free.push_back(page + i - 1);
+    }
+    bool& flag = *flags.free.back();
+    flags.free.pop_back();
+    return flag = isActive;
+}
+
+void ReturnActivityFlag(bool& flag) {
+    AllActivityFlags().free.push_back(&flag);
+}
+
+}  // namespace
+
+Object::Object(std::string name, Object* parent)
+    : Name(std::move(name)), _isActive(TakeActivityFlag(!parent || parent->_isActive)) {
     Link(parent);
 }
 
 Object::~Object() {
     while (!_children.empty()) delete _children.back();
     Link(nullptr);
+    ReturnActivityFlag(_isActive);
 }
 
 Object& Object::Create(std::string name, Object* parent, const Builder& build) {

@@ -140,7 +140,8 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     Scope _use;
     bool _isActiveSelf = true;
-    bool _isActive = true;
+    // Kept beside every other object's, since the frame streams read it every frame, for inactive objects too.
+    bool& _isActive;
     bool _isUnderConstruction = false;
     bool _isDestroyed = false;
 };
