@@ -35,7 +35,7 @@ std::filesystem::path AssetFile(std::string_view path, std::string_view extensio
 
 // Forgets the assets that nothing holds.
 void UnloadUnusedAssets();
-// How many times that has been done: what is kept for drawing may be let go with them.
+// How many times assets have been let go, by that or by opening a store: what is kept for drawing may go with them.
 int AssetUnloads();
 
 // A smooth sprite of a downloaded picture, a canvas unit to the pixel. Null when it is missing, undecodable or huge.

@@ -10,13 +10,12 @@
 
 namespace qv {
 
-Atlas::Atlas(Batch& batch) : _batch(batch), _assetUnloads(AssetUnloads()), _skyline{{0, 0, kSize.x}} {
+Atlas::Atlas(Batch& batch) : _batch(batch), _assetUnloads(AssetUnloads()) {
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSize.x, kSize.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    _batch.SetAtlasSize(kSize);
 }
 
 Atlas::~Atlas() {

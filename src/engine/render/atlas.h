@@ -43,7 +43,7 @@ private:
     unsigned _texture = 0;
     int _assetUnloads = 0;
     const Sprite _white{Bitmap({1, 1}, Texel(255)), {}};
-    std::vector<Skyline> _skyline;
+    std::vector<Skyline> _skyline{{0, 0, kSize.x}};
     std::unordered_map<std::uint64_t, AtlasImage> _images;
 };
 

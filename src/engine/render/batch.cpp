@@ -51,6 +51,7 @@ void Batch::Begin(Vec2 screenSize) {
     _screenSize = screenSize;
     _drawCalls = 0;
     _unblendedRunsLeft = kMostUnblendedRuns;
+    _program.Use(screenSize);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -95,7 +96,6 @@ void Batch::Append(const std::array<Corner, 4>& corners, Vec2 sharpness, bool is
 
 void Batch::Flush() {
     if (_vertices.empty()) return;
-    _program.Use(_screenSize, _atlasSize);
     glBufferSubData(GL_ARRAY_BUFFER, 0, std::span(_vertices).size_bytes(), _vertices.data());
     GLint first = 0;
     for (const Run& run : _runs) {

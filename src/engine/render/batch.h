@@ -17,8 +17,6 @@ public:
     Batch& operator=(const Batch&) = delete;
 
     void Begin(Vec2 screenSize);
-    // Quads give their texels in the atlas's own units.
-    void SetAtlasSize(Vec2 size) { _atlasSize = size; }
     void Add(const Quad& quad, const Rect& clip);
     void Flush();
 
@@ -45,7 +43,6 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<Run> _runs;
     Vec2 _screenSize{0};
-    Vec2 _atlasSize{1};
     int _unblendedRunsLeft = 0;
     int _drawCalls = 0;
 };

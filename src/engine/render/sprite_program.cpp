@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "engine/render/atlas.h"
 #include "platform/startup_error.h"
 
 namespace qv {
@@ -29,18 +30,19 @@ void main() {
 // Texels are flat, and blend only in the one pixel that a seam between them crosses: crisp, yet steady in motion.
 constexpr std::string_view kFragmentSource = R"(
 uniform lowp sampler2D atlas;
-uniform vec2 atlasScale;
 in vec2 texel;
 in vec2 sharpness;
 in vec4 color;
 out vec4 pixel;
 void main() {
     vec2 seam = roundEven(texel);
-    pixel = color * texture(atlas, (seam + clamp((texel - seam) * sharpness, -0.5, 0.5)) * atlasScale);
+    pixel = color * texture(atlas, (seam + clamp((texel - seam) * sharpness, -0.5, 0.5)) * (1.0 / kAtlasSize));
 })";
 
 void Attach(GLuint program, GLenum stage, std::string_view body) {
-    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}", body);
+    const std::string source =
+        fmt::format("#version 300 es\nprecision highp float;\nconst vec2 kAtlasSize = vec2({}, {});{}", Atlas::kSize.x,
+                    Atlas::kSize.y, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -63,17 +65,15 @@ SpriteProgram::SpriteProgram() : _program(glCreateProgram()) {
         throw StartupError(fmt::format("the graphics driver refused the game's shader ({})", reason.data()));
     }
     _screenSize = glGetUniformLocation(_program, "screenSize");
-    _atlasScale = glGetUniformLocation(_program, "atlasScale");
 }
 
 SpriteProgram::~SpriteProgram() {
     glDeleteProgram(_program);
 }
 
-void SpriteProgram::Use(Vec2 screenSize, Vec2 atlasSize) const {
+void SpriteProgram::Use(Vec2 screenSize) const {
     glUseProgram(_program);
     glUniform2f(_screenSize, screenSize.x, screenSize.y);
-    glUniform2f(_atlasScale, 1 / atlasSize.x, 1 / atlasSize.y);
 }
 
 }  // namespace qv

@@ -12,12 +12,11 @@ public:
     SpriteProgram(const SpriteProgram&) = delete;
     SpriteProgram& operator=(const SpriteProgram&) = delete;
 
-    void Use(Vec2 screenSize, Vec2 atlasSize) const;
+    void Use(Vec2 screenSize) const;
 
 private:
     unsigned _program;
     int _screenSize;
-    int _atlasScale;
 };
 
 }  // namespace qv

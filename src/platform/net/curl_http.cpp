@@ -60,6 +60,7 @@ struct Curl {
 
 std::unique_ptr<Curl> LoadCurl() {
     auto curl = std::make_unique<Curl>(dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL));
+    if (!curl->library) return curl;
     curl->Find(curl->global_init, "curl_global_init");
     curl->Find(curl->global_cleanup, "curl_global_cleanup");
     curl->Find(curl->multi_init, "curl_multi_init");
