@@ -119,7 +119,7 @@ public:
     }
 
     void Start(const HttpRequest& request) {
-        if (!_session->multi) return End(fmt::format("{} is missing", kLibrary));
+        if (!_session->multi) return End(fmt::format("{} is missing or unusable", kLibrary));
         _easy = _curl.easy_init();
         if (!_easy) return End("cannot start a request");
         _maxBytes = request.maxBytes;
