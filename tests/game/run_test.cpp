@@ -44,6 +44,26 @@ TEST_F(RunTest, AStuckBoardIsContinuedOnlyByAWholeAdvert) {
     EXPECT_FALSE(Shows("CAN'T MOVE BLOCK"));
 }
 
+TEST_F(RunTest, AContinueLeavesTheBoardAMove) {
+    // Where the tiles above 128 leave no room, the smallest tile gives way: a new 2, or else the smallest of them.
+    const std::pair<std::string_view, Rows> kCases[] = {
+        {"board 256,512,256,512/512,256,512,256/256,512,256,512/512,256,512,256",
+         {{0, 512, 256, 512}, {512, 256, 512, 256}, {256, 512, 256, 512}, {512, 256, 512, 256}}},
+        {"board 2,512,1024,512/512,1024,512,1024/1024,512,1024,512/512,1024,512,256",
+         {{0, 512, 1024, 512}, {512, 1024, 512, 1024}, {1024, 512, 1024, 512}, {512, 1024, 512, 256}}},
+    };
+    for (const auto& [board, after] : kCases) {
+        SCOPED_TRACE(board);
+        Do("set Globals.IsRemoveAds 1; play 4x4 3");
+        Do(board);
+        TapWhenReady("ContinueYesBtn");
+        ASSERT_TRUE(Game().WaitUntil(IsPlaying));
+        EXPECT_EQ(BoardValues(), after);
+        Game().Wait(1);
+        EXPECT_FALSE(Manager().IsGameOver);
+    }
+}
+
 TEST_F(RunTest, TheDeadLineKillsAndGivingUpKeepsTheScore) {
     Do("play 4x4 1; board 0,0,0,0/0,0,0,0/0,0,0,0/2,2,0,0; swipe left");
     ASSERT_TRUE(Game().WaitUntil([] { return !Fighter().IsLife; }, 120));

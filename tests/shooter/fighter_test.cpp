@@ -73,6 +73,28 @@ TEST_F(FighterTest, EveryBookingIsReleasedWhetherTheShotStrikesOrMisses) {
     }
 }
 
+TEST_F(FighterTest, ALateShotReleasesNothingOnTheEnemyThatTookItsNumber) {
+    // The next formation numbers its enemies from 1 again, out of the same pooled objects.
+    for (const bool isInThePath : {true, false}) {
+        SCOPED_TRACE(isInThePath);
+        StartEmptyField();
+        constexpr int kColumn = 4;
+        Place(kColumn, 3, kTough);
+        shots.clear();
+        RecordShots();
+        Fighter().MoveNum = 1;
+        ASSERT_TRUE(Game().WaitUntil([this] { return !shots.empty(); }));
+        ASSERT_THAT(shots, testing::Each(testing::Field(&BulletFireData::EnemyIdx, 1)));
+
+        ClearField();
+        const Enemy& later = Place(isInThePath ? kColumn : 9, 3, kTough);
+        ASSERT_EQ(later.EnemyCharacteristic.EnemyIdx, 1);
+        Game().Wait(3);
+        EXPECT_EQ(later.Hp < kTough, isInThePath);
+        EXPECT_EQ(later.EnemyCharacteristic.TargetDamage, 0);
+    }
+}
+
 TEST_F(FighterTest, AGuidedVolleyShortOfTargetsStopsThereWithoutDust) {
     // The second fighter's volley at level 7 holds four bombs, and one of them dooms an enemy of 1 hp.
     for (const auto& [enemies, hp, bombs, dust] : {std::tuple{0, 1.0f, 0, 0}, {2, 1.0f, 2, 0}, {1, kTough, 4, 1}}) {

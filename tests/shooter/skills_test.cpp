@@ -57,6 +57,18 @@ TEST_F(SkillTest, LightningTakesEnemiesWithAbilitiesFirst) {
     EXPECT_EQ(Wounds(), (std::map<float, int>{{10, 1}}));
 }
 
+TEST_F(SkillTest, LightningTakesOffOnlyWhatItBooked) {
+    for (const EnemyAbility ability : {EnemyAbility::HpUp, EnemyAbility::None}) {
+        SCOPED_TRACE(Index(ability));
+        StartEmptyField();
+        const Enemy& struck = Place(3, 3, 100, 1, ability);
+        Use(Lightning);
+        Game().Wait(0.5f);
+        EXPECT_EQ(struck.Hp, 70);
+        EXPECT_EQ(struck.EnemyCharacteristic.TargetDamage, 0);
+    }
+}
+
 TEST_F(SkillTest, EverySkillIsHarmlessOnAnEmptyField) {
     StartEmptyField();
     for (const SkillType skill :

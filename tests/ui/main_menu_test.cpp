@@ -6,11 +6,13 @@
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
+#include "engine/widgets/image.h"
 #include "foundation/data/text_manager.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "support/game_test.h"
 #include "ui/menu/ui_stage_select.h"
+#include "ui/panels/ui_tutorial_panel.h"
 
 namespace qv {
 namespace {
@@ -104,6 +106,28 @@ TEST_F(MainMenu, ReadingHowToPlayPaysOnce) {
     TurnPages(1);
     Do("tap _tutorialOkBtn");
     EXPECT_EQ(UserData.Money, 1000);
+}
+
+TEST_F(MainMenu, TheBookShowsADotForEachOfItsPages) {
+    const auto shownDots = [] {
+        std::vector<float> xs;
+        for (const Object* dot : FindInWorld<Ui_TutorialPanel>()->TutorialPageImgParent->Children()) {
+            if (dot->IsActive()) xs.push_back(dot->AnchoredPosition().x);
+        }
+        return xs;
+    };
+    const auto dots = [&] { return shownDots().size(); };
+    Do("scene Main; tap HowToPlayBtn; tap _yesBtn");
+    EXPECT_EQ(dots(), 15u);
+    Do("tap _pageBackBtn");
+    // As a record loaded from the cloud may bring it, without leaving the menu.
+    Globals.IsTutorialComplete = true;
+    Do("tap HowToPlayBtn");
+    EXPECT_EQ(dots(), 14u);
+    TurnPages(13);
+    EXPECT_FALSE(CanTap("_rightBtn"));
+    EXPECT_FLOAT_EQ(FindInWorld<Ui_TutorialPanel>()->TutorialNowPageImg->Self().AnchoredPosition().x,
+                    shownDots().back());
 }
 
 struct RewardServer {

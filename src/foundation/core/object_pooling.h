@@ -54,6 +54,8 @@ public:
 
     explicit operator bool() const { return _use.IsAlive(); }
     T* operator->() const { return _instance.operator->(); }
+    // Null once that use has ended.
+    T* Get() const { return _use.IsAlive() ? _instance.Get() : nullptr; }
 
 private:
     Ref<T> _instance;

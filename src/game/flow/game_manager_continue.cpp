@@ -14,6 +14,19 @@
 #include "ui/play/ui_warning.h"
 
 namespace qv {
+namespace {
+
+// Where the continue left no move, the smallest tile gives way; one empty cell is a move.
+void GiveTheBoardAMove(Game_QuarnManager& board) {
+    if (!board.GetBlockArray()->IsFullMatrix()) return;
+    for (int number = kSmallestBlockNumber; number <= Globals.MaxQuarnNumber; number *= 2) {
+        if (const Block* smallest = board.FindBlock(number)) {
+            return board.RemoveBlock(smallest->BlockData.Row, smallest->BlockData.Column);
+        }
+    }
+}
+
+}  // namespace
 
 void GameManager::OnBoardStuck() {
     constexpr float kSecondsToDeath = 1;
@@ -89,6 +102,7 @@ void GameManager::ContinueReward() {
 
     Game_QuarnMgr->GetBlockArray()->ClearMatrix(kLargestClearedBlock);
     Game_QuarnMgr->CreateStartingBlocks();
+    GiveTheBoardAMove(*Game_QuarnMgr);
     Game_SkarnMgr->ResetPlayer();
     Fighter().IsStop = true;
 

@@ -5,13 +5,17 @@
 
 namespace qv {
 
-void BulletFireData::GuideTo(const Enemy& target) {
+void BulletFireData::GuideTo(Enemy& target) {
     x = target.EnemyCharacteristic.EnemyX;
     y = target.EnemyCharacteristic.EnemyY;
-    EnemyIdx = target.EnemyCharacteristic.EnemyIdx;
     IsTargeting = true;
     TargetTransform = target.Self();
-    TargetUse = target.Use();
+    BookOn(&target);
+}
+
+void BulletFireData::BookOn(Enemy* target) {
+    EnemyIdx = target ? target->EnemyCharacteristic.EnemyIdx : -1;
+    if (target) TargetUse.emplace(*target);
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
+#include "foundation/core/object_pooling.h"
 #include "foundation/data/tags.h"
 
 namespace qv {
@@ -39,14 +40,19 @@ struct BulletFireData {
     // The only cell in which a guided bomb strikes.
     int x = 0;
     int y = 0;
-    // The enemy on which the damage is booked; they are numbered from 1.
+    // The enemy on which the damage is booked; they are numbered from 1, and -1 is none in a straight shot's path.
     int EnemyIdx = 0;
-    std::optional<Life> TargetUse;
+    // That use of the enemy. Its number alone may name another by then, as every stage numbers its enemies from 1.
+    std::optional<Rented<Enemy>> TargetUse;
 
     // Makes it a guided bomb on its way to that enemy.
-    void GuideTo(const Enemy& target);
+    void GuideTo(Enemy& target);
+    // Records the enemy, if any, on which its damage has been booked.
+    void BookOn(Enemy* target);
     // Its enemy has gone back to the pool, and the object may be another enemy by now.
-    bool HasLostTarget() const { return TargetUse && !TargetUse->IsAlive(); }
+    bool HasLostTarget() const { return TargetUse && !*TargetUse; }
+    // Null when it booked nothing, and once its enemy has gone back to the pool.
+    Enemy* BookedEnemy() const { return TargetUse ? TargetUse->Get() : nullptr; }
 };
 
 }  // namespace qv

@@ -56,14 +56,19 @@ Enemy* EnemyManager::GetFirstEnemy(bool isCompareTarget, bool) const {
 }
 
 int EnemyManager::RaycastingBullet(Vec3 start, Vec3 dir, float damage) {
+    const Enemy* booked = BookFirstInPath(start, dir, damage);
+    return booked ? booked->EnemyCharacteristic.EnemyIdx : -1;
+}
+
+Enemy* EnemyManager::BookFirstInPath(Vec3 start, Vec3 dir, float damage) {
     const Vec2 kProbe(0.05f);
     for (const BoxCollider* hit : BoxCast(start, kProbe, dir)) {
         if (hit->Self().Tag != kEnemyTag) continue;
         Enemy& enemy = *hit->Self().Get<Enemy>();
         enemy.DropAsTargetIfDoomedBy(enemy.EnemyCharacteristic.TargetDamage += damage);
-        return enemy.EnemyCharacteristic.EnemyIdx;
+        return &enemy;
     }
-    return -1;
+    return nullptr;
 }
 
 Enemy* EnemyManager::GetRandomEnemyInArray(float damage) const {

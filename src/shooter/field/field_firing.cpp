@@ -65,7 +65,7 @@ void Game_SkarnManager::FireVolley() const {
     _effectMgr->Burst(ParticleImpactType::BulletDust, fighter.Position(), 0.5f, Vec3(0.2f));
 }
 
-void Game_SkarnManager::AimShot(BulletFireData& shot, const Enemy* guidedAt) const {
+void Game_SkarnManager::AimShot(BulletFireData& shot, Enemy* guidedAt) const {
     if (guidedAt) {
         shot.GuideTo(*guidedAt);
         shot.RotateDuration = 0.1f;
@@ -73,7 +73,7 @@ void Game_SkarnManager::AimShot(BulletFireData& shot, const Enemy* guidedAt) con
     } else if (IsLaser(shot.BulletDataType)) {
         ShapeFighterLaser(shot);
     } else {
-        shot.EnemyIdx = EnemyManager::RaycastingBullet(shot.StartPosition, shot.Direction, shot.Damage);
+        shot.BookOn(EnemyManager::BookFirstInPath(shot.StartPosition, shot.Direction, shot.Damage));
     }
 }
 

@@ -37,6 +37,10 @@ void PlayFireSound(const BulletFireData& shot) {
     }
 }
 
+void ReleaseBooking(const BulletFireData& shot) {
+    if (Enemy* booked = shot.BookedEnemy()) booked->EnemyCharacteristic.TargetDamage -= shot.Damage;
+}
+
 EffectBase& FlashCircle(Vec3 position) {
     EffectBase& circle = EffectManager::GetInstance().PlayOnce(EffectType::Effect_CircleBoom, position, kCircleSeconds);
     const auto size = static_cast<float>(CosmeticRandom().Int(4, 10));
@@ -106,15 +110,15 @@ void Game_SkarnManager::Hit(Bullet& bullet, Enemy& enemy) const {
     } else if (shot.BulletDataType != BulletType::BULLET_NUCLEAR) {
         HitWithPlainShot(bullet, enemy);
     }
-    EnemyData& struck = enemy.EnemyCharacteristic;
-    if (shot.IsTargeting && shot.EnemyIdx == struck.EnemyIdx) struck.TargetDamage -= shot.Damage;
+    if (shot.IsTargeting && shot.BookedEnemy() == &enemy) enemy.EnemyCharacteristic.TargetDamage -= shot.Damage;
 }
 
 void Game_SkarnManager::HitWithPlainShot(Bullet& bullet, Enemy& enemy) const {
     BulletFireData& shot = bullet.FireData;
     enemy.Damaged(shot.Damage);
     if (enemy.IsLife && !enemy.IsHitAnimation) enemy.Bounce();
-    if (shot.EnemyIdx == -1 || shot.EnemyIdx == enemy.EnemyCharacteristic.EnemyIdx) {
+    // A shot that found no enemy in its path takes its damage off the one it meets all the same.
+    if (shot.EnemyIdx == -1) {
         enemy.EnemyCharacteristic.TargetDamage -= shot.Damage;
     } else {
         ReleaseBooking(shot);
@@ -122,11 +126,6 @@ void Game_SkarnManager::HitWithPlainShot(Bullet& bullet, Enemy& enemy) const {
     shot.IsCollide = true;
     bullet.IsLife = false;
     AudioManager::GetInstance().Play(AudioSourceType::AUDIOSRC_EFFECT5, AudioType::AUDIO_ENEMY_HIT);
-}
-
-void Game_SkarnManager::ReleaseBooking(const BulletFireData& shot) const {
-    if (shot.HasLostTarget()) return;
-    if (Enemy* booked = EnemyMgr->GetEnemyOfIdx(shot.EnemyIdx)) booked->EnemyCharacteristic.TargetDamage -= shot.Damage;
 }
 
 void Game_SkarnManager::EndBullet(const Bullet& bullet) const {

@@ -60,13 +60,12 @@ private:
     void Aim();
     void FireVolley() const;
     // A guided shot flies at its enemy; a laser takes the fighter's beam; any other shot is aimed along its line.
-    void AimShot(BulletFireData& shot, const Enemy* guidedAt) const;
+    void AimShot(BulletFireData& shot, Enemy* guidedAt) const;
     void ShapeFighterLaser(BulletFireData& shot) const;
     void FirePowerUpBeam() const;
     void HookBullet(Bullet& bullet);
     void Hit(Bullet& bullet, Enemy& enemy) const;
     void HitWithPlainShot(Bullet& bullet, Enemy& enemy) const;
-    void ReleaseBooking(const BulletFireData& shot) const;
     void EndBullet(const Bullet& bullet) const;
     void ExplodeEnemy(const Enemy& enemy) const;
     void KillEnemy(Enemy& enemy) const;

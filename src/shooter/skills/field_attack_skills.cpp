@@ -136,12 +136,14 @@ void Game_SkarnManager::UseLightning() {
 void Game_SkarnManager::StrikeLightning(int strikes, float damage) const {
     for (int i = 0; i < strikes; ++i) {
         Enemy* enemy = EnemyMgr->GetRandomAbilityEnemy(damage);
-        if (!enemy) enemy = EnemyMgr->GetRandomEnemyInArray(damage);
+        // Only the second choice books the strike, so only it has a booking to release.
+        const bool isBooked = !enemy;
+        if (isBooked) enemy = EnemyMgr->GetRandomEnemyInArray(damage);
         if (!enemy) return;
         _effectMgr->PlayOnce(EffectType::Effect_Lightning, enemy->Position(), 0.5f).Self().SetLocalScale(1);
         _effectMgr->Burst(ParticleImpactType::LightningBlue, enemy->Position(), 1, Vec3(0.2f));
         enemy->Damaged(damage);
-        enemy->EnemyCharacteristic.TargetDamage -= damage;
+        if (isBooked) enemy->EnemyCharacteristic.TargetDamage -= damage;
     }
 }
 

@@ -104,7 +104,8 @@ void Ui_TutorialPanel::ShowTutorial() {
 void Ui_TutorialPanel::CloseTutorial(bool isProposeTutorial) {
     _isShowTutorial = false;
     TutorialPanelObj->SetActive(false);
-    if (!isProposeTutorial) SetActive(false);
+    // Closed whole, it is no offer any more: the next opening without one must not count the offer's extra page.
+    if (!isProposeTutorial) CloseProposeTutorial();
     ShowDots(0);
 }
 
