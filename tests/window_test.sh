@@ -15,10 +15,10 @@ sleep 1
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool windowfocus --sync "$window" key Escape
-# The quit panel's YES lies at (224, 656) of 720 x 1280.
+# The quit panel's YES lies at (508, 784) of 720 x 1280.
 for _ in $(seq 40); do
     kill -0 $game 2>/dev/null || break
-    xdotool mousemove --window "$window" $((WIDTH * 224 / 720)) $((HEIGHT * 656 / 1280)) click 1 2>/dev/null || true
+    xdotool mousemove --window "$window" $((WIDTH * 508 / 720)) $((HEIGHT * 784 / 1280)) click 1 2>/dev/null || true
     sleep 0.5
 done
 if kill -0 $game 2>/dev/null; then echo "the click did not end the game"; exit 1; fi

@@ -53,6 +53,16 @@ TEST_F(StartUp, AGoodListLeadsToTheMoreGamesScreenFromTheSecondStartOn) {
     WaitForScene("Intro");
 }
 
+TEST_F(StartUp, WithoutADeveloperPageMoreGamesComesToLifeWithTheList) {
+    PublisherServer publisher;
+    publisher.list = ListOf(publisher.base, 12);
+    options.settings.addresses = {.promotionList = publisher.base + "/list", .storePage = "https://store.invalid/{0}"};
+    WaitForScene("Intro");
+    Do("wait 3; back");
+    TapWhenReady("MoreGamesBtn");
+    WaitForScene("MoreGame");
+}
+
 TEST_F(StartUp, ASilentRewardServerEndsInALoggedErrorAndNoReply) {
     const PublisherServer publisher;
     options.settings.addresses.rewardServer = publisher.base + "/silent";

@@ -130,6 +130,33 @@ TEST_F(MainMenu, TheBookShowsADotForEachOfItsPages) {
                     shownDots().back());
 }
 
+TEST_F(MainMenu, ALinkWithoutAnAddressLeadsToTheHelpPagesOrIsPlainlyOff) {
+    Do("scene Main; wait 1");
+    EXPECT_FALSE(CanTap("MoreGamesMenuBtn"));
+    Do("tap 64 1216; wait 0.1; back");
+    EXPECT_FALSE(CanTap("MoreGamesBtn"));
+    Do("tap NoBtn; tap OptionBtn");
+    EXPECT_FALSE(CanTap("FacebookBtn"));
+    Do("tap HelpBtn; tap _yesBtn; wait 0.5");
+    EXPECT_TRUE(Shows(Localized(0, "tutorial_title")));
+    Do("back; wait 0.1");
+    EXPECT_TRUE(CanTap("CloseBtn"));
+    EXPECT_FALSE(Shows("not set up"));
+    EXPECT_THAT(Game().Host.links.opened, testing::IsEmpty());
+}
+
+TEST_F(MainMenu, EachLinkOpensItsAddressOnceThatIsSetUp) {
+    options.settings.addresses = {.developerPage = "https://store.invalid/dev",
+                                  .helpKorean = "https://help.invalid/ko",
+                                  .helpEnglish = "https://help.invalid/en",
+                                  .socialPage = "https://social.invalid/"};
+    Do("scene Main; wait 1; tap MoreGamesMenuBtn; back; tap MoreGamesBtn; tap NoBtn; tap OptionBtn");
+    Do("tap HelpBtn; tap LanguageLeftBtn; tap HelpBtn; tap FacebookBtn");
+    EXPECT_THAT(Game().Host.links.opened,
+                testing::ElementsAre("https://store.invalid/dev", "https://store.invalid/dev",
+                                     "https://help.invalid/en", "https://help.invalid/ko", "https://social.invalid/"));
+}
+
 struct RewardServer {
     explicit RewardServer(const std::atomic<const char*>& body) {
         server.Post(".*", [&body](auto&, auto& reply) { reply.body = body.load(); });

@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/text_input.h"
 #include "foundation/data/globals.h"
+#include "foundation/data/text_manager.h"
 #include "foundation/data/user_data.h"
 #include "support/game_test.h"
 #include "ui/debug/ui_debug.h"
@@ -32,6 +33,23 @@ TEST_F(PauseTest, EachBackLeavesOneOverlay) {
     Do("back; wait 0.1; tap _exitBtn; back; wait 0.1");
     EXPECT_TRUE(CanTap("_continueBtn"));
     EXPECT_FALSE(CanTap("_debugBtn"));
+    Do("back; wait 0.1");
+    EXPECT_FALSE(Globals.IsPauseGame);
+}
+
+TEST_F(PauseTest, HelpWithoutAnAddressShowsTheHowToPlayPagesOverTheHiddenGame) {
+    Pause();
+    Do("tap _optionBtn; tap HelpBtn; wait 0.1");
+    EXPECT_FALSE(CanTap("_continueBtn"));
+    Do("tap _rightBtn; wait 1.1");
+    EXPECT_TRUE(Shows(Localized(1, "tutorial_title")));
+    Do("back; wait 0.1");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(CanTap("CloseBtn"));
+
+    Do("tap HelpBtn; tap _pageBackBtn; wait 0.1; back; wait 0.1");
+    EXPECT_TRUE(CanTap("_continueBtn"));
+    EXPECT_EQ(Time::Scale(), 0);
     Do("back; wait 0.1");
     EXPECT_FALSE(Globals.IsPauseGame);
 }

@@ -64,6 +64,8 @@ void ShowRareSight(Playtest& game, std::string_view name) {
         info.SetFighterInfo(1);
     } else if (name == "Gift") {
         HiddenPanel<Ui_Main>().GrantReward("250");
+    } else if (name == "NoAddress") {
+        Device().presenter.Notify(Notice::NoAddress);
     } else if (name == "DamagedSave") {
         Device().presenter.Notify(Notice::SaveDamaged);
     } else if (name == "FailedSave") {

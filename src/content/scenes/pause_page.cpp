@@ -1,6 +1,7 @@
 #include "content/scenes/pause_page.h"
 
 #include "content/scenes/debug_screens.h"
+#include "content/scenes/menu_parts.h"
 #include "content/scenes/options_panel.h"
 #include "content/scenes/upgrade_screens.h"
 #include "content/theme/theme.h"
@@ -9,6 +10,7 @@
 #include "ui/panels/ui_option.h"
 #include "ui/panels/ui_penelty_panel.h"
 #include "ui/panels/ui_setting.h"
+#include "ui/panels/ui_tutorial_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/upgrade/ui_fighter_rotation.h"
 #include "ui/upgrade/ui_shop.h"
@@ -64,6 +66,7 @@ Ui_Setting& BuildPausePage(const UiRoot& root) {
 
     page._optionUi = BuildOptionsPanel(root.canvas);
     page._optionUi->GdprBtn->SetActive(false);
+    page._howToPlayUi = BuildHowToPlay(root.canvas);
     page._fighterUi = Hidden(BuildFighterScreen(root.canvas));
     page._skillUi = Hidden(BuildSkillScreen(root.canvas));
     page._shopUi = Hidden(BuildShopScreen(root.canvas));

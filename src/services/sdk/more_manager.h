@@ -50,6 +50,8 @@ public:
 
     // The first call after a request also draws against the list's view rate.
     bool isMoreViewOk();
+    // The list and all its images have arrived; unlike the above, this spends no draw.
+    bool isDownloadDone() const { return m_bDownloadDone; }
     void getIconlist(std::array<IconInfo, kShownGames>& icons, MoreEtcImgInfo& decorations) const;
 
     void openMoregameUrl(std::string_view packageName) const;

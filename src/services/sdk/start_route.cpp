@@ -37,4 +37,9 @@ bool CanShowMoreGames() {
     return WasOpenedBefore() && MoreManager::Instance().isMoreViewOk();
 }
 
+bool HasMoreGames() {
+    if (!Device().settings.addresses.developerPage.empty()) return true;
+    return WasOpenedBefore() && MoreManager::Instance().isDownloadDone();
+}
+
 }  // namespace qv::QZ

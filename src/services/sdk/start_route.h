@@ -16,4 +16,7 @@ void MarkGameOpened();
 // Whether a more-games button leads to the game's own screen rather than to the developer's page.
 bool CanShowMoreGames();
 
+// Whether a more-games button leads anywhere: to the game's own screen, or to the developer's page.
+bool HasMoreGames();
+
 }  // namespace qv::QZ

@@ -71,6 +71,8 @@ void Ui_Intro::OnStart() {
         Frames().Where([this] { return IsScreenTapped(); }).Subscribe(this, [this] { TapTitle(); });
     });
     WireQuitPanel();
+    // The promotion list may still be on its way.
+    EveryFrame([this] { MoreGamesBtn->SetInteractable(QZ::HasMoreGames()); });
     StoryBackBtn->OnClick.AddListener(this, [this] {
         if (!_isBackTitle) BackTitle();
     });

@@ -14,6 +14,7 @@
 #include "platform/games_service.h"
 #include "services/games/achievement_manager.h"
 #include "services/games/gpgs_manager.h"
+#include "services/sdk/start_route.h"
 #include "ui/menu/ui_stage_select.h"
 #include "ui/panels/ui_game_tip.h"
 #include "ui/panels/ui_option.h"
@@ -47,6 +48,12 @@ void Ui_Main::OnStart() {
     // After the buttons' own listeners, which it would lock out.
     WireLock();
     WireSmallButtons();
+    // The promotion list may still be on its way.
+    EveryFrame([this] {
+        const bool hasMoreGames = QZ::HasMoreGames();
+        MoreGamesBtn->SetInteractable(hasMoreGames);
+        MainUiBtn.at(Index(MainUiBtnType::MoreGamesBtn))->SetInteractable(hasMoreGames);
+    });
     Every(this, kFlashPeriod, [this] { FlashTitle(); });
     OptionPanel->OnChangeLanguage.AddListener(this, [this] { SetQuestionText(); });
 
@@ -90,6 +97,7 @@ void Ui_Main::WireScreens() {
     OnMainBtnClick(MainUiBtnType::OptionBtn, [this] { OptionPanel->SetActive(true); });
     OnMainBtnClick(MainUiBtnType::MoreGamesBtn, [this] { ChangeMoreGameScene(); });
     OptionPanel->OnShowTutorial.AddListener(this, [this] { SetActiveTip(true); });
+    OptionPanel->OnShowHowToPlay.AddListener(this, [this] { OpenHowToPlay(); });
     OptionPanel->TipUi->OnCloseTip.AddListener(this, [this] { SetActiveTip(false); });
 }
 

@@ -23,15 +23,6 @@
 #include "ui/screen_input.h"
 
 namespace qv {
-namespace {
-
-void OpenHelpPage() {
-    const auto& addresses = Device().settings.addresses;
-    const bool isKorean = TextManager::GetInstance().SystemLanguage == LanguageTag::Korean;
-    Device().links.Open(isKorean ? addresses.helpKorean : addresses.helpEnglish);
-}
-
-}  // namespace
 
 void Ui_Option::OnCreate() {
     constexpr int kBuildNumber = 27;
@@ -42,6 +33,8 @@ void Ui_Option::OnCreate() {
     ShowSwitch(*VibratoHandleImg, UserData.IsOnVibrato);
     UserIdText->SetText(Replace(UserIdText->GetText(), "{x}", QZ::SupportTools::UUID_SHORT()));
     VersionText->SetText(fmt::format("Ver {0} ({1})", ProductVersion(), kBuildNumber));
+    // Nothing that ships with the game stands in for the social page.
+    FacebookBtn->SetInteractable(!Device().settings.addresses.socialPage.empty());
 }
 
 void Ui_Option::OnStart() {
@@ -76,7 +69,7 @@ void Ui_Option::WireButtons() {
     OnClick(*LanguageRightBtn, [this] { StepLanguage(1); });
     OnClick(*TutorialBtn, [this] { OnShowTutorial.Invoke(); });
     OnClick(*CloseBtn, [this] { SetActive(false); });
-    OnClick(*HelpBtn, OpenHelpPage);
+    OnClick(*HelpBtn, [this] { OpenHelpPage(); });
     OnClick(*FacebookBtn, QZ::SupportTools::openFacebookPage);
     OnClick(*SaveBtn, [this] {
         ShowCloudBusy("Saving...");
@@ -106,6 +99,13 @@ void Ui_Option::WireCloud() {
     report(games.OnCompleteSaveData, "Complete Save");
     report(games.OnFailedLoadData, "Failed Load");
     report(games.OnFailedSaveData, "Failed Save");
+}
+
+void Ui_Option::OpenHelpPage() {
+    const auto& addresses = Device().settings.addresses;
+    const bool isKorean = TextManager::GetInstance().SystemLanguage == LanguageTag::Korean;
+    const std::string& address = isKorean ? addresses.helpKorean : addresses.helpEnglish;
+    address.empty() ? OnShowHowToPlay.Invoke() : Device().links.Open(address);
 }
 
 void Ui_Option::ShowCloudBusy(std::string_view text) const {

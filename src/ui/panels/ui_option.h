@@ -45,6 +45,8 @@ public:
     Ref<Object> GdprObj;
 
     Event_Default OnShowTutorial;
+    // Raised by HELP where no help page is set up for the language: the owner shows the how-to-play pages.
+    Event_Default OnShowHowToPlay;
     Event_Default OnChangeLanguage;
 
     // `isInit` announces the language to the other screens.
@@ -58,6 +60,7 @@ private:
     void OnClick(Button& button, Action action);
     void WireButtons();
     void WireCloud();
+    void OpenHelpPage();
     void ShowSwitch(Image& handle, bool isOn) const;
     void SetSound(bool isOn) const;
     void SetVibration(bool isOn) const;

@@ -64,6 +64,7 @@ void Ui_Setting::OnStart() {
     WireButtons();
     WireUpgradeScreens();
     WireOptions();
+    WireHowToPlay();
     Watch(
         this, [] { return UserData.CurrentPlayerLevel(); }, [this](int) { OnChangePlayerLevel.Invoke(); });
 

@@ -12,6 +12,7 @@ class Ui_Option;
 class Ui_PeneltyPanel;
 class Ui_Shop;
 class Ui_Skill;
+class Ui_TutorialPanel;
 enum class MainUiBtnType;
 
 // The pause page. It stops the game, opens the other screens as overlays, and quits the run.
@@ -29,6 +30,8 @@ public:
     Ref<Ui_Shop> _shopUi;
     Ref<Ui_Debug> _debugUi;
     Ref<Ui_Option> _optionUi;
+    // The how-to-play pages, which the options' HELP opens where no help page is set up.
+    Ref<Ui_TutorialPanel> _howToPlayUi;
 
     // False when an overlay hides the game, true when the game shows again.
     Event_Bool OnActiveFalseUi;
@@ -53,6 +56,8 @@ private:
     void WireButtons();
     void WireUpgradeScreens();
     void WireOptions();
+    void WireHowToPlay();
+    void CloseHowToPlay();
 
     void LeaveForOverlay();
     void ReturnFromOverlay();

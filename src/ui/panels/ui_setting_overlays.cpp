@@ -1,6 +1,8 @@
 #include "ui/panels/ui_setting.h"
 
+#include "engine/core/input.h"
 #include "engine/core/time.h"
+#include "engine/widgets/button.h"
 #include "foundation/data/globals.h"
 #include "foundation/media/audio_manager.h"
 #include "game/flow/game_manager.h"
@@ -8,6 +10,7 @@
 #include "ui/panels/ui_game_tip.h"
 #include "ui/panels/ui_option.h"
 #include "ui/panels/ui_penelty_panel.h"
+#include "ui/panels/ui_tutorial_panel.h"
 #include "ui/upgrade/ui_fighter_rotation.h"
 #include "ui/upgrade/ui_shop.h"
 #include "ui/upgrade/ui_skill.h"
@@ -40,6 +43,26 @@ void Ui_Setting::WireOptions() {
         _skillUi->SetText();
         _peneltyPanel->SetText();
     });
+}
+
+// The pages slide, so time runs for them as for the other overlays.
+void Ui_Setting::WireHowToPlay() {
+    _optionUi->OnShowHowToPlay.AddListener(this, [this] {
+        SetActiveGame(false);
+        Time::SetScale(Globals.GameTimeScale);
+        _howToPlayUi->ShowTutorial();
+    });
+    _howToPlayUi->_pageBackBtn->OnClick.AddListener(this, [this] { ReturnFromOverlay(); });
+    _howToPlayUi->OnClickTutorialOkBtn.AddListener(this, [this] { ReturnFromOverlay(); });
+    // The play display is hidden under the pages, so they take the Back key themselves.
+    _howToPlayUi->Frames().Subscribe({this, _howToPlayUi}, [this] {
+        if (!Globals.IsChangeScene && Input().TakeKeyDown(Key::Back)) CloseHowToPlay();
+    });
+}
+
+void Ui_Setting::CloseHowToPlay() {
+    _howToPlayUi->CloseTutorial(false);
+    ReturnFromOverlay();
 }
 
 // Overlays animate, so time runs for them while the game is hidden and stopped.
