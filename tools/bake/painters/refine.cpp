@@ -13,15 +13,18 @@ struct Tone {
 
 class Refiner {
 public:
-    Refiner(const Picture& coarse, int factor, std::vector<Ramp> ramps)
-        : _coarse(coarse), _factor(factor), _ramps(std::move(ramps)) {}
+    Refiner(const Picture& coarse, int factor, std::vector<Ramp> ramps, Colour ink)
+        : _coarse(coarse), _factor(factor), _ramps(std::move(ramps)), _ink(ink), _brightestEye(BrightestEye()) {}
 
+    /// The rim that `rim` adds is one texel; this one is thicker where the grain is finer, so that the gaps between
+    /// limbs stay dark as they are in the coarse picture.
     Picture Run() const {
         const int margin = _factor - 1;
-        Picture fine = Grown(Enlarged().Cropped(-margin, -margin, _coarse.Width() * _factor + 2 * margin,
-                                                _coarse.Height() * _factor + 2 * margin),
-                             _factor / 2);
-        return Shaded(fine, margin);
+        Picture fine = Shaded(Enlarged().Cropped(-margin, -margin, _coarse.Width() * _factor + 2 * margin,
+                                                 _coarse.Height() * _factor + 2 * margin),
+                              margin);
+        for (int width = 1; width < _factor / 2; ++width) fine.Outline(_ink, width % 2 == 0);
+        return fine;
     }
 
 private:
@@ -54,25 +57,6 @@ private:
         return fine;
     }
 
-    /// Swells the shape by some texels, in the colour of what it grows from, so that a one-texel rim leaves it about
-    /// as large as the coarse picture with its thick one.
-    static Picture Grown(Picture picture, int texels) {
-        for (int step = 0; step < texels; ++step) {
-            const Picture before = picture;
-            const bool withCorners = step % 2 == 1;
-            picture.Shade([&](int x, int y) {
-                if (before.Covered(x, y)) return before.Get(x, y);
-                for (const glm::ivec2 side : {glm::ivec2(0, -1), {-1, 0}, {1, 0}, {0, 1}})
-                    if (before.Covered(x + side.x, y + side.y)) return before.Get(x + side.x, y + side.y);
-                if (withCorners)
-                    for (const glm::ivec2 corner : {glm::ivec2(-1, -1), {1, -1}, {-1, 1}, {1, 1}})
-                        if (before.Covered(x + corner.x, y + corner.y)) return before.Get(x + corner.x, y + corner.y);
-                return kClear;
-            });
-        }
-        return picture;
-    }
-
     /// The tone of the coarse texel that a fine one came from, where it came from one of the shaded ramps.
     std::optional<Tone> CoarseTone(int x, int y, int margin) const {
         const glm::ivec2 cell = glm::ivec2(glm::floor(glm::vec2(x - margin, y - margin) / float(_factor)));
@@ -80,10 +64,12 @@ private:
         return tone.ramp < 0 ? std::nullopt : std::optional(tone);
     }
 
-    /// Softens the bands between tones with a dither, lights every plate from above and shades it below, grains the
-    /// hull a little and puts a glint in each bright eye.
+    /// Softens the bands between tones with a dither, lights every plate from above and shades it below, and puts a
+    /// glint in each bright eye.
     Picture Shaded(const Picture& fine, int margin) const {
-        const int reach = std::max(1, _factor / 2);
+        // Light falls from above: the top of the body is a little brighter than its foot.
+        constexpr float kLight = 0.6f;
+        const float height = static_cast<float>(fine.Height());
         Picture shaded = fine;
         shaded.Shade([&](int x, int y) {
             const Colour colour = fine.Get(x, y);
@@ -92,25 +78,35 @@ private:
             const Ramp& ramp = _ramps[tone.ramp];
             const auto isSame = [&](int dx, int dy) { return ToneOf(fine.Get(x + dx, y + dy)).ramp == tone.ramp; };
 
+            // Only where two tones meet is the band softened, so that the rest stays as bold as the coarse picture.
             float sum = 0;
             int count = 0;
-            for (int dy = -reach; dy <= reach; ++dy)
-                for (int dx = -reach; dx <= reach; ++dx)
-                    if (const Tone near = ToneOf(fine.Get(x + dx, y + dy)); near.ramp == tone.ramp) {
-                        sum += static_cast<float>(near.index);
-                        ++count;
-                    }
-            // Mostly its own tone, so that the bands stay as bold as the coarse picture drew them.
-            constexpr float kSoftening = 0.35f;
-            float level = glm::mix(static_cast<float>(tone.index), sum / static_cast<float>(count), kSoftening);
+            for (const glm::ivec2 side : {glm::ivec2(0, -1), {-1, 0}, {1, 0}, {0, 1}})
+                if (const Tone near = ToneOf(fine.Get(x + side.x, y + side.y)); near.ramp == tone.ramp) {
+                    sum += static_cast<float>(near.index);
+                    ++count;
+                }
+            float level = static_cast<float>(tone.index);
+            if (count > 0) level = glm::mix(level, sum / static_cast<float>(count), 0.5f);
+            level += kLight * (0.5f - static_cast<float>(y) / height) - Rounding(fine, x, y);
             if (!isSame(0, -1)) level += 1;
             if (!isSame(0, 1)) level -= 0.7f;
-            if (tone.ramp != kEyes) level += (Fractal(glm::vec2(x, y) / 4.0f, 2, tone.ramp) - 0.5f) * 0.3f;
             level += Plating(x, y, margin, tone);
-            if (tone.ramp == kEyes && IsGlint(x, y, margin, tone)) return Mix(ramp[ramp.Size() - 1], kWhite, 0.8f);
+            if (tone.ramp == kEyes && IsGlint(x, y, margin)) return Mix(ramp[ramp.Size() - 1], kWhite, 0.8f);
             return ramp.Dithered(glm::clamp(level, 0.0f, float(ramp.Size() - 1)) / float(ramp.Size() - 1), x, y, 1);
         });
         return shaded;
+    }
+
+    /// Darker towards the sides and the foot of the shape, fading inwards over half a coarse texel, so that it looks
+    /// rounded; its top keeps the light.
+    float Rounding(const Picture& fine, int x, int y) const {
+        const int reach = std::max(1, _factor / 2);
+        int nearest = reach + 1;
+        for (int dy = 0; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (!fine.Covered(x + dx, y + dy)) nearest = std::min(nearest, std::max(std::abs(dx), dy));
+        return nearest > reach ? 0 : 1 - static_cast<float>(nearest - 1) / static_cast<float>(reach);
     }
 
     /// A plate that meets a darker one below it has a lit lip along its top and a dark seam along its foot.
@@ -125,17 +121,31 @@ private:
         return 0;
     }
 
-    /// The top left of every eye texel in the brightest tone.
-    bool IsGlint(int x, int y, int margin, Tone tone) const {
-        const auto coarse = CoarseTone(x, y, margin);
+    int BrightestEye() const {
+        int brightest = -1;
+        for (int y = 0; y < _coarse.Height(); ++y)
+            for (int x = 0; x < _coarse.Width(); ++x)
+                if (const Tone tone = ToneOf(_coarse.Get(x, y)); tone.ramp == kEyes)
+                    brightest = std::max(brightest, tone.index);
+        return brightest;
+    }
+
+    /// Near the top left of each patch of the eyes' brightest tone.
+    bool IsGlint(int x, int y, int margin) const {
+        const auto isBrightest = [&](int dx, int dy) {
+            const auto coarse = CoarseTone(x + dx * _factor, y + dy * _factor, margin);
+            return coarse && coarse->ramp == kEyes && coarse->index == _brightestEye;
+        };
         const int spot = _factor / 4;
-        return coarse && coarse->index == tone.index && tone.index >= _ramps[kEyes].Size() - 1 &&
-               (x - margin) % _factor == spot && (y - margin) % _factor == spot;
+        return isBrightest(0, 0) && !isBrightest(-1, 0) && !isBrightest(0, -1) && (x - margin) % _factor == spot &&
+               (y - margin) % _factor == spot;
     }
 
     const Picture& _coarse;
     int _factor;
     std::vector<Ramp> _ramps;
+    Colour _ink;
+    int _brightestEye;
 };
 
 /// refine FACTOR HULL EYES [RAMP...]: the picture at FACTOR times as many texels each way, and 2 (FACTOR - 1) more
@@ -147,7 +157,7 @@ void PaintRefine(Picture& picture, const Arguments& args) {
     for (int i = 1; i < args.Count(); ++i) ramps.push_back(args.RampAt(i));
     if (ramps.size() < 2) throw std::invalid_argument("expected: refine FACTOR HULL EYES [RAMP...]");
     const Picture coarse = picture;
-    picture = Refiner(coarse, factor, std::move(ramps)).Run();
+    picture = Refiner(coarse, factor, std::move(ramps), args.ColourNamed("ink")).Run();
 }
 
 const Painter kRefine("refine", PaintRefine);
