@@ -1,7 +1,14 @@
 #include "bake/store/store.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "bake/pixels/export.h"
+#include "bake/pixels/library.h"
 
 namespace qv::bake {
 namespace {
@@ -35,4 +42,22 @@ TEST_F(BakedStore, RefusesAFolderOfOtherFiles) {
 }
 
 }  // namespace
+// A finer picture takes its sprite's extent and pivot, and is listed with it; one of another extent is refused.
+TEST_F(BakedStore, ListsFinerPicturesWithTheirSpriteAtItsExtent) {
+    const std::string sprite = "sprite s\nppu 10\npivot 0.5 0\nsize 1 2\nfill #ffffff\ndetail 3\n";
+    Library library({{"A/s.pix", sprite + "sprite s@2\nsize 2 4\nfill #ffffff\n"}});
+    Store store(root);
+    ExportSprites(library, store);
+    std::stringstream index;
+    index << std::ifstream(root / "sprites.json").rdbuf();
+    EXPECT_THAT(index.str(), testing::HasSubstr(R"("A/s": {"width":1,"height":2,"ppu":10,)"));
+    EXPECT_THAT(index.str(), testing::HasSubstr(R"("detailScale":3,"details":[2]})"));
+    EXPECT_THAT(index.str(),
+                testing::HasSubstr(R"("A/s@2": {"width":2,"height":4,"ppu":20,"zoom":4,"pivot":[0.5,0],)"));
+
+    Library wrong({{"A/s.pix", sprite + "sprite s@2\nsize 2 2\nfill #ffffff\n"}});
+    Store again(root);
+    EXPECT_THROW(ExportSprites(wrong, again), std::runtime_error);
+}
+
 }  // namespace qv::bake

@@ -1,6 +1,9 @@
 #include <random>
 
+#include "engine/assets/clip.h"
+#include "engine/assets/sprite.h"
 #include "engine/core/time.h"
+#include "foundation/media/resource_manager.h"
 #include "shooter/field_test.h"
 
 namespace qv {
@@ -124,6 +127,33 @@ TEST_F(FormationTest, AnEnemyDiesOnceAtFiveHundredthsOfAHitPoint) {
     EXPECT_EQ(deaths, 1);
     enemy.Damaged(1);
     EXPECT_EQ(deaths, 1);
+}
+
+// A big enemy is drawn from a finer picture of its family, so that its texels are no coarser than a small drone's. The
+// armoured ones are finer still at one cell.
+TEST_F(FormationTest, EnemiesOfEverySizeFamilyAndColourHaveTheGrainOfASmallOne) {
+    constexpr float kWithin = 1.5f;
+    StartEmptyField();
+    const auto& clips = ResourceManager::GetInstance().LoadEnemyAnimation();
+    const auto texelSize = [](const Sprite& sprite, float scale) {
+        return scale / sprite.AtScale(scale).Layout().texelsPerUnit;
+    };
+    const auto scaleOf = [](const Enemy& enemy) { return glm::length(enemy.Self().WorldMatrix().x); };
+    const float small = texelSize(*clips[Index(EnemyColor::White)]->frames[0], scaleOf(Place(0, 0, kTough)));
+    for (const EnemyAbility ability : {EnemyAbility::Seperate, EnemyAbility::HpUp, EnemyAbility::FireIceBullt,
+                                       EnemyAbility::IronBlock, EnemyAbility::SpeedUp, EnemyAbility::None}) {
+        for (int size = 1; size <= 4; ++size) {
+            ClearField();
+            const Enemy& enemy = Place(0, 0, kTough, size, ability);
+            const int colour = Index(enemy.EnemyCharacteristic.Color);
+            for (int family = 0; family < Globals.EnemyTypeNum; ++family) {
+                for (const SpritePtr& frame : clips[family * Index(EnemyColor::End) + colour]->frames) {
+                    const float ratio = texelSize(*frame, scaleOf(enemy)) / small;
+                    EXPECT_LT(ratio, kWithin) << frame->Path() << " " << size;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kClipExtension = ".clip.json";
 constexpr std::string_view kMaterialExtension = ".material.json";
+constexpr char kDetailMark = '@';
 
 template <class Pointer>
 using Cache = std::map<std::string, Pointer, std::less<>>;
@@ -80,10 +81,16 @@ std::vector<Pointer> LoadFolder(std::string_view folder, std::string_view extens
 SpritePtr LoadSprite(std::string_view path) {
     return Cached(store.sprites, path, [path]() -> SpritePtr {
         const auto found = Index().find(path);
-        if (found != Index().end())
-            return std::make_shared<Sprite>(found->first, found->second, AssetFile(path, ".png"));
-        LogError("Missing sprite \"{}\"", path);
-        return nullptr;
+        if (found == Index().end()) {
+            LogError("Missing sprite \"{}\"", path);
+            return nullptr;
+        }
+        auto sprite = std::make_shared<Sprite>(found->first, found->second, AssetFile(path, ".png"));
+        for (const int factor : found->second.details) {
+            if (auto detail = LoadSprite(fmt::format("{}{}{}", path, kDetailMark, factor)))
+                sprite->AddDetail(std::move(detail));
+        }
+        return sprite;
     });
 }
 
@@ -112,7 +119,11 @@ std::optional<std::string> LoadText(std::string_view path) {
 }
 
 std::vector<SpritePtr> LoadSprites(std::string_view folder) {
-    return LoadFolder(folder, ".png", LoadSprite);
+    std::vector<std::string> paths = PathsUnder(folder, ".png");
+    std::erase_if(paths, [](const std::string& path) { return path.find(kDetailMark) != std::string::npos; });
+    std::vector<SpritePtr> sprites;
+    for (const std::string& path : paths) sprites.push_back(LoadSprite(path));
+    return sprites;
 }
 
 std::vector<ClipPtr> LoadClips(std::string_view folder) {

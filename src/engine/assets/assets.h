@@ -19,13 +19,14 @@ using MaterialPtr = std::shared_ptr<Material>;
 
 // The resource store. Paths have no extension. A missing or damaged asset is reported and comes back null, which
 // everything that draws accepts. Loading a path again gives the same asset.
+// A sprite's finer pictures come with it, each from its path and "@" and its factor, as "enemy@2".
 SpritePtr LoadSprite(std::string_view path);
 ClipPtr LoadClip(std::string_view path);
 MaterialPtr LoadMaterial(std::string_view path);
 // A .csv or .txt file.
 std::optional<std::string> LoadText(std::string_view path);
 
-// All that lie in a folder or under it, sorted by path.
+// All that lie in a folder or under it, sorted by path; finer pictures only with their sprites.
 std::vector<SpritePtr> LoadSprites(std::string_view folder);
 std::vector<ClipPtr> LoadClips(std::string_view folder);
 std::vector<MaterialPtr> LoadMaterials(std::string_view folder);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace qv {
@@ -19,8 +20,13 @@ SpriteLayout ParseLayout(const json& entry) {
     const auto border = entry.value("border", std::array<int, 4>{});
     layout.border = {border[0], border[1], border[2], border[3]};
     layout.repeats = entry.value("repeat", false);
-    if (layout.texels.x <= 0 || layout.texels.y <= 0 || layout.texelsPerUnit <= 0) {
+    layout.detailScale = entry.value("detailScale", layout.detailScale);
+    layout.details = entry.value("details", layout.details);
+    if (layout.texels.x <= 0 || layout.texels.y <= 0 || layout.texelsPerUnit <= 0 || layout.detailScale <= 0) {
         throw std::runtime_error("a sprite has no size");
+    }
+    if (std::ranges::any_of(layout.details, [](int factor) { return factor < 2; })) {
+        throw std::runtime_error("a detail is no finer than its sprite");
     }
     return layout;
 }

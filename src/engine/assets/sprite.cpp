@@ -1,5 +1,7 @@
 #include "engine/assets/sprite.h"
 
+#include <cmath>
+
 #include "platform/log.h"
 #include "platform/storage/files.h"
 
@@ -19,6 +21,22 @@ Sprite::Sprite(std::string path, const SpriteLayout& layout, std::filesystem::pa
 Sprite::Sprite(Bitmap bitmap, const SpriteLayout& layout) : _layout(layout), _bitmap(std::move(bitmap)) {
     if (_bitmap.IsEmpty()) _bitmap = Bitmap({1, 1});
     _layout.texels = _bitmap.size;
+}
+
+void Sprite::AddDetail(SpritePtr detail) {
+    _details.push_back(std::move(detail));
+}
+
+const Sprite& Sprite::AtScale(float scale) const {
+    const float wanted = _layout.detailScale / _layout.texelsPerUnit;
+    // By ratio, so that twice too coarse is as far off as twice too fine.
+    const auto offBy = [&](const Sprite& picture) {
+        return std::abs(std::log(scale / picture._layout.texelsPerUnit / wanted));
+    };
+    const Sprite* best = this;
+    for (const SpritePtr& detail : _details)
+        if (offBy(*detail) < offBy(*best)) best = detail.get();
+    return *best;
 }
 
 Bitmap Sprite::ReadBitmap() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/bitmap.h"
@@ -18,6 +19,10 @@ struct SpriteLayout {
     bool repeats = false;
     // A photograph rather than pixel art: filtered bilinearly, and subject to the texture limit.
     bool isSmooth = false;
+    // The world scale that the texels are made for, and the finer pictures of the same shape for larger ones: each
+    // factor gives one with that many times the texels along each side.
+    float detailScale = 1;
+    std::vector<int> details;
 };
 
 // A picture and its measures. One from the store is not decoded until it is drawn.
@@ -37,6 +42,12 @@ public:
     Vec2 Size() const { return Texels() / _layout.texelsPerUnit; }
     Rect Bounds() const { return {-Size() * _layout.pivot, Size() * (1.0f - _layout.pivot)}; }
 
+    // The finer pictures, coarsest first.
+    const std::vector<SpritePtr>& Details() const { return _details; }
+    void AddDetail(SpritePtr detail);
+    // The picture whose texels, drawn at this world scale, come closest in size to this one's at its own.
+    const Sprite& AtScale(float scale) const;
+
     // A damaged file is reported, and reads as a clear picture.
     Bitmap ReadBitmap() const;
     // Never used twice, unlike an address.
@@ -49,6 +60,7 @@ private:
     SpriteLayout _layout;
     std::filesystem::path _file;
     Bitmap _bitmap;
+    std::vector<SpritePtr> _details;
 };
 
 // A sprite made at run time, such as a glyph. The layout takes its size from the bitmap.

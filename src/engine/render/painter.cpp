@@ -15,6 +15,12 @@ Painter::Painter(Atlas& atlas, Batch& batch, float windowPixelsPerScreenPixel)
       _batch(batch),
       _windowScale(windowPixelsPerScreenPixel) {}
 
+float Painter::WorldScale() const {
+    const auto longer = [](const Affine& matrix) { return std::max(glm::length(matrix.x), glm::length(matrix.y)); };
+    const float worldPixels = longer(WorldToScreen);
+    return worldPixels == 0 ? 1 : longer(State.matrix) / worldPixels;
+}
+
 void Painter::ClipTo(const Rect& rect) {
     State.clip = Intersection(State.clip, State.matrix.Bounds(rect));
 }

@@ -60,6 +60,8 @@ public:
     // Where the sprite masks are, in screen pixels.
     std::span<const Rect> Masks;
 
+    // How many world units a unit of `State.matrix` spans, along the longer axis.
+    float WorldScale() const;
     // Narrows the clip rectangle to the upright box around `rect`.
     void ClipTo(const Rect& rect);
 

@@ -44,9 +44,11 @@ void ParticleSystem::Draw(Painter& painter) {
         painter.State.matrix = space * Placement(Settings, particle, life);
         paint.color = Tint * particle.color * Sample(Settings.colorOverLife, life);
         if (const Sprite* frame = FrameOf(Settings, particle, life)) {
+            // A particle is its size wide, whatever the sprite's own width.
             const Vec2 size = frame->Texels() / frame->Texels().x;
             const Vec2 pivot = frame->Layout().pivot;
-            painter.Draw(*frame, {-size * pivot, size * (1.0f - pivot)}, paint);
+            const Sprite& picture = frame->AtScale(painter.WorldScale() / frame->Size().x);
+            painter.Draw(picture, {-size * pivot, size * (1.0f - pivot)}, paint);
         } else {
             painter.Fill({Vec2(-0.5f), Vec2(0.5f)}, paint);
         }

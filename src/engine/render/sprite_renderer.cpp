@@ -31,7 +31,7 @@ void SpriteRenderer::Draw(Painter& painter) {
         return painter.DrawSliced(*Sprite, rect, 1 / Sprite->Layout().texelsPerUnit, OwnPaint());
     }
     if (Outline.isOn) painter.DrawOutline(*Sprite, rect, Outline.size, Outline.color * MaterialTint);
-    painter.Draw(*Sprite, rect, OwnPaint());
+    painter.Draw(Sprite->AtScale(painter.WorldScale()), rect, OwnPaint());
 }
 
 }  // namespace qv

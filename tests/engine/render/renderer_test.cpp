@@ -89,6 +89,28 @@ TEST_F(RendererTest, KeepsATexelsWeightAtAnyOffsetScaleAndAngle) {
     }
 }
 
+// The red picture is made for scale 2; its green and blue details have two and four times the texels.
+TEST_F(RendererTest, DrawsTheDetailWhoseTexelsAreClosestToTheSpritesOwnAtTheDrawnScale) {
+    const auto tinted = [](Color colour, int factor, SpriteLayout layout = {}) {
+        layout.texelsPerUnit = 0.125f * static_cast<float>(factor);
+        return std::make_shared<Sprite>(Bitmap(glm::ivec2(factor), Texel(colour * 255.0f)), layout);
+    };
+    auto sprite = tinted(kRed, 1, {.detailScale = 2});
+    sprite->AddDetail(tinted(kGreen, 2));
+    sprite->AddDetail(tinted(kBlue, 4));
+    SpriteRenderer& renderer = Place(sprite);
+    for (const auto& [scale, expected] : std::vector<std::pair<float, Vec3>>{
+             {0.5f, kRed}, {2.8f, kRed}, {3, kGreen}, {4, kGreen}, {5.5f, kGreen}, {6, kBlue}, {16, kBlue}}) {
+        renderer.Self().SetLocalScale(scale);
+        Draw();
+        EXPECT_TRUE(Shows(0, 0, expected)) << scale;
+    }
+    renderer.Sprite = tinted(kWhite, 1);
+    renderer.Self().SetLocalScale(2);
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, kWhite));
+}
+
 TEST_F(RendererTest, SortsByOrderThenDepthThenTree) {
     SpriteRenderer& red = Place(Picture({"r"}));
     SpriteRenderer& green = Place(Picture({"g"}));

@@ -29,6 +29,8 @@ public:
             _sprite.pivot = args.Point(0);
         else if (command == "border")
             SetBorder(args);
+        else if (command == "detail")
+            _sprite.detailScale = Positive(args.Number(0));
         else if (command == "repeat")
             _sprite.repeat = true;
         else if (const auto function = FindPictureCommand(command))

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <algorithm>
+#include <map>
 
 #include "bake/pixels/library.h"
 #include "bake/store/store.h"
@@ -18,11 +20,41 @@ bool IsPart(const std::string& path) {
     return Name(path).starts_with('_');
 }
 
-std::string IndexEntry(const std::string& path, const Sprite& sprite) {
+constexpr char kDetailMark = '@';
+
+std::string IndexEntry(const std::string& path, const Sprite& sprite, const std::vector<int>& details) {
+    const std::string detailed = details.empty() ? ""
+                                                 : fmt::format(R"(,"detailScale":{},"details":[{}])",
+                                                               sprite.detailScale, fmt::join(details, ","));
     return fmt::format(
-        R"(  {:?}: {{"width":{},"height":{},"ppu":{},"zoom":{},"pivot":[{},{}],"border":[{},{},{},{}],"repeat":{}}})",
+        R"(  {:?}: {{"width":{},"height":{},"ppu":{},"zoom":{},"pivot":[{},{}],"border":[{},{},{},{}],"repeat":{}{}}})",
         path, sprite.picture.Width(), sprite.picture.Height(), sprite.ppu, sprite.zoom, sprite.pivot.x, sprite.pivot.y,
-        sprite.border[0], sprite.border[1], sprite.border[2], sprite.border[3], sprite.repeat);
+        sprite.border[0], sprite.border[1], sprite.border[2], sprite.border[3], sprite.repeat, detailed);
+}
+
+/// A finer picture of the sprite before its mark: the factor times as many texels each way, over the same extent.
+Sprite Detail(Library& library, const std::string& base, int factor, const Sprite& drawn) {
+    const Sprite& coarse = library.Get(base);
+    if (factor < 2 || drawn.picture.Size() != coarse.picture.Size() * static_cast<float>(factor))
+        throw std::runtime_error(
+            fmt::format("{}{}{} is not {} times the size of {}", base, kDetailMark, factor, factor, base));
+    Sprite detail = coarse;
+    detail.picture = drawn.picture;
+    detail.ppu = coarse.ppu * static_cast<float>(factor);
+    detail.border *= factor;
+    return detail;
+}
+
+/// The base of each finer picture, with its factors in order.
+std::map<std::string, std::vector<int>> DetailsOf(const Script& script) {
+    std::map<std::string, std::vector<int>> details;
+    for (const auto& [path, recipe] : script.recipes) {
+        const std::size_t mark = path.rfind(kDetailMark);
+        if (mark == std::string::npos) continue;
+        details[path.substr(0, mark)].push_back(std::stoi(path.substr(mark + 1)));
+    }
+    for (auto& [base, factors] : details) std::ranges::sort(factors);
+    return details;
 }
 
 }  // namespace
@@ -44,12 +76,17 @@ std::string EncodePng(const Picture& picture) {
 }
 
 void ExportSprites(Library& library, Store& store) {
+    const auto details = DetailsOf(library.Declarations());
     std::vector<std::string> entries;
     for (const auto& [path, recipe] : library.Declarations().recipes) {
-        const Sprite& sprite = library.Get(path);
         if (IsPart(path)) continue;
+        const std::size_t mark = path.rfind(kDetailMark);
+        const Sprite sprite = mark == std::string::npos ? library.Get(path)
+                                                        : Detail(library, path.substr(0, mark),
+                                                                 std::stoi(path.substr(mark + 1)), library.Get(path));
         store.Write(path + ".png", EncodePng(sprite.picture));
-        entries.push_back(IndexEntry(path, sprite));
+        const auto found = details.find(path);
+        entries.push_back(IndexEntry(path, sprite, found == details.end() ? std::vector<int>{} : found->second));
     }
     store.Write("sprites.json", fmt::format("{{\n{}\n}}\n", fmt::join(entries, ",\n")));
     for (const auto& [path, clip] : library.Declarations().clips)

@@ -16,6 +16,7 @@ struct Sprite {
     glm::vec2 pivot{0.5f};
     glm::ivec4 border{0};  ///< Left, bottom, right, top.
     bool repeat = false;
+    float detailScale = 1;  ///< The world scale that the texels are made for.
 };
 
 /// Every sprite of the .pix sources, each drawn when it is first asked for.
