@@ -1,5 +1,8 @@
 #include "game/run_test.h"
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/pointer_router.h"
 #include "foundation/data/text_manager.h"
 #include "ui/play/ui_play.h"
 #include "ui/play/ui_skill_button.h"
@@ -42,6 +45,24 @@ TEST_F(RunTest, AStuckBoardIsContinuedOnlyByAWholeAdvert) {
     EXPECT_EQ(BoardValues()[2][2], 256);
     EXPECT_EQ(Board().Self().FindAllInChildren<Block>().size(), 3u);
     EXPECT_FALSE(Shows("CAN'T MOVE BLOCK"));
+}
+
+TEST_F(RunTest, TheScoresBandHoldsTheFiguresAndHidesNoEnemyAtRest) {
+    for (const Settings::ScreenSize screen : {Settings::ScreenSize{720, 1280}, {1080, 2340}, {1200, 1600}}) {
+        options.settings.screen = screen;
+        Restart();
+        Do("play 4x4 1; wait 1");
+        const Rect band = ScreenRect(*FindObject("HudBand"));
+        for (const char* figure : {"ScoreText", "NowStageText", "HighScoreText"}) {
+            const Rect drawn = ScreenRect(*FindObject(figure));
+            EXPECT_GE(drawn.min.y, band.min.y) << screen.width << ' ' << figure;
+        }
+        for (const auto& enemy : Formation().GetEnemies()) {
+            if (!enemy->IsActive()) continue;
+            const Rect world = enemy->Self().Get<SpriteRenderer>()->Bounds();
+            EXPECT_LE(Camera::Main().WorldToScreen(world.max).y, band.min.y) << screen.width;
+        }
+    }
 }
 
 TEST_F(RunTest, TheDeadLineKillsAndGivingUpKeepsTheScore) {
