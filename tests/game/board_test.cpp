@@ -1,4 +1,11 @@
+#include <fmt/ranges.h>
+
+#include "engine/assets/sprite.h"
+#include "engine/render/quad.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
 #include "game/run_test.h"
+#include "shooter/effects/effect_manager.h"
 
 namespace qv {
 namespace {
@@ -74,6 +81,67 @@ TEST_F(BoardTest, MergesPayAmmunitionScoreComboAndFever) {
 
     Do("board 0,0,0,0/0,0,0,0/0,0,0,0/0,0,0,2; swipe left");
     EXPECT_EQ(Manager().Combo, 0);
+}
+
+// Where a sprite's picture is drawn, without its empty texels.
+Rect DrawnPart(const SpriteRenderer& renderer) {
+    const Bitmap bitmap = renderer.Sprite->ReadBitmap();
+    glm::ivec2 low = bitmap.size;
+    glm::ivec2 high{0};
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        for (int x = 0; x < bitmap.size.x; ++x) {
+            if (bitmap.At(x, y).a == 0) continue;
+            low = glm::min(low, {x, y});
+            high = glm::max(high, {x + 1, y + 1});
+        }
+    }
+    const Rect whole = renderer.LocalBounds();
+    const Vec2 texel = whole.Size() / Vec2(bitmap.size);
+    const Rect part{{whole.min.x + low.x * texel.x, whole.max.y - high.y * texel.y},
+                    {whole.min.x + high.x * texel.x, whole.max.y - low.y * texel.y}};
+    return renderer.Self().WorldMatrix().Bounds(part);
+}
+
+Rect NumberOf(const Block& tile) {
+    const Text& number = *tile.Self().FindInChildren<Text>();
+    const Vec2 center = number.Self().LocalRect().Center();
+    const Vec2 half = number.DrawnSize() / 2.0f;
+    return number.Self().WorldMatrix().Bounds({center - half, center + half});
+}
+
+// The bottom row holds the pair, and the row above it a number in every cell.
+std::string BoardUnderNumbers(int size, std::string_view pair) {
+    std::vector<std::string> rows(size, std::string(2 * size - 1, '0'));
+    for (std::string& row : rows) {
+        for (int i = 1; i < std::ssize(row); i += 2) row[i] = ',';
+    }
+    std::vector<std::string> numbers(size);
+    for (int i = 0; i < size; ++i) numbers[i] = i % 2 ? "128" : "64";
+    rows[size - 2] = fmt::format("{}", fmt::join(numbers, ","));
+    rows[size - 1].replace(0, pair.size(), pair);
+    return fmt::format("board {}", fmt::join(rows, "/"));
+}
+
+TEST_F(BoardTest, AComboPopupCoversTheNumberOfNoTileOnAnyBoard) {
+    const std::string popup = "Sprites/Effect/ETC/Combo/combo_1";
+    for (const int size : {4, 5, 6}) {
+        Do(fmt::format("play {0}x{0} 1", size));
+        CurrentField()->Stop();
+        // Nothing merges, then a 4 starts a combo and a 16 beats it.
+        for (const std::string_view pair : {"0,2", "2,0,0,2", "8,0,0,8"}) {
+            Do(BoardUnderNumbers(size, pair));
+            Do("swipe left; wait 0.4");
+        }
+
+        const auto sprites = EffectManager::GetInstance().Self().FindAllInChildren<SpriteRenderer>();
+        const auto shown = std::ranges::find(
+            sprites, popup, [](const auto& sprite) { return sprite->Sprite ? sprite->Sprite->Path() : ""; });
+        ASSERT_NE(shown, sprites.end()) << size;
+        for (const auto& tile : Board().Self().FindAllInChildren<Block>()) {
+            EXPECT_FALSE(HasArea(Intersection(DrawnPart(**shown), NumberOf(*tile))))
+                << size << ": " << tile->BlockData.Number;
+        }
+    }
 }
 
 TEST_F(BoardTest, IronTakesTheSmallestTileOfAFullBoardOrNone) {

@@ -1,5 +1,9 @@
 #include "game/run_test.h"
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/text/text.h"
+#include "engine/widgets/pointer_router.h"
 #include "foundation/data/text_manager.h"
 #include "ui/play/ui_play.h"
 #include "ui/play/ui_skill_button.h"
@@ -61,6 +65,57 @@ TEST_F(RunTest, AContinueLeavesTheBoardAMove) {
         EXPECT_EQ(BoardValues(), after);
         Game().Wait(1);
         EXPECT_FALSE(Manager().IsGameOver);
+    }
+}
+
+// In screen pixels, the part of its box that the text fills.
+Rect DrawnRect(const Text& text) {
+    const Vec2 center = text.Self().LocalRect().Center();
+    const Vec2 half = text.DrawnSize() / 2.0f;
+    const Rect world = text.Self().WorldMatrix().Bounds({center - half, center + half});
+    const Vec2 low = Camera::Main().WorldToScreen(world.min);
+    const Vec2 high = Camera::Main().WorldToScreen(world.max);
+    return {glm::min(low, high), glm::max(low, high)};
+}
+
+TEST_F(RunTest, TheStuckNoticeStandsWhollyBehindTheContinuePanelOnEveryScreen) {
+    for (const Settings::ScreenSize screen : {Settings::ScreenSize{720, 1280}, {1080, 2340}, {1200, 1600}}) {
+        options.settings.screen = screen;
+        Restart();
+        Do("play 4x4 3");
+        Do(kStuckBoard);
+        ASSERT_TRUE(Game().WaitUntil([] { return CanTap("ContinueYesBtn"); }, 5));
+
+        const Rect window = ScreenRect(*FindObject("ContinuePanel")->FindByName("Window"));
+        int notices = 0;
+        for (const Object* root : World::Current().Roots()) {
+            for (const auto& text : root->FindAllInChildren<Text>()) {
+                if (text->GetText() != "CAN'T MOVE BLOCK") continue;
+                ++notices;
+                const Rect drawn = DrawnRect(*text);
+                EXPECT_GE(drawn.min.x, window.min.x) << screen.width;
+                EXPECT_LE(drawn.max.x, window.max.x) << screen.width;
+            }
+        }
+        EXPECT_EQ(notices, 2) << screen.width;
+    }
+}
+
+TEST_F(RunTest, TheScoresBandHoldsTheFiguresAndHidesNoEnemyAtRest) {
+    for (const Settings::ScreenSize screen : {Settings::ScreenSize{720, 1280}, {1080, 2340}, {1200, 1600}}) {
+        options.settings.screen = screen;
+        Restart();
+        Do("play 4x4 1; wait 1");
+        const Rect band = ScreenRect(*FindObject("HudBand"));
+        for (const char* figure : {"ScoreText", "NowStageText", "HighScoreText"}) {
+            const Rect drawn = ScreenRect(*FindObject(figure));
+            EXPECT_GE(drawn.min.y, band.min.y) << screen.width << ' ' << figure;
+        }
+        for (const auto& enemy : Formation().GetEnemies()) {
+            if (!enemy->IsActive()) continue;
+            const Rect world = enemy->Self().Get<SpriteRenderer>()->Bounds();
+            EXPECT_LE(Camera::Main().WorldToScreen(world.max).y, band.min.y) << screen.width;
+        }
     }
 }
 

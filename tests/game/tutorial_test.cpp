@@ -1,3 +1,6 @@
+#include "engine/render/quad.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
 #include "game/run_test.h"
 #include "game/tutorial/game_tutorial.h"
 
@@ -43,6 +46,32 @@ protected:
         EXPECT_TRUE(Globals.IsTutorialComplete);
     }
 };
+
+TEST_F(TutorialTest, TheSlideHintRunsIntoNoTile) {
+    const auto expectClear = [](std::string_view swipe) {
+        const Text& hint = *Manager().Game_TutorialMgr->TutorialText;
+        const Vec2 center = hint.Self().LocalRect().Center();
+        const Vec2 half = hint.DrawnSize() / 2.0f;
+        Rect drawn = hint.Self().WorldMatrix().Bounds({center - half, center + half});
+        // Its alignment moves the words off their point.
+        const Vec2 shift = hint.Alignment == Align::Left    ? Vec2(half.x, 0)
+                           : hint.Alignment == Align::Right ? Vec2(-half.x, 0)
+                                                            : Vec2(0, half.y);
+        drawn = {drawn.min + shift, drawn.max + shift};
+        for (const auto& tile : Board().Self().FindAllInChildren<Block>()) {
+            EXPECT_FALSE(HasArea(Intersection(drawn, tile->Self().Get<SpriteRenderer>()->Bounds())))
+                << swipe << ": " << tile->BlockData.Number;
+        }
+    };
+    Begin();
+    for (const std::string_view swipe : {"right", "up", "left", "down", "right"}) {
+        if (swipe == "up") Await("SLIDE");
+        Do("wait 0.3");
+        expectClear(swipe);
+        Do(fmt::format("swipe {}", swipe));
+    }
+    Await("4 COMBO FEVER!");
+}
 
 TEST_F(TutorialTest, OneTapLetsTheFighterFinish) {
     FollowToTheTapLesson();

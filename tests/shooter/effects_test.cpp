@@ -1,6 +1,9 @@
+#include <set>
+
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "shooter/effects/flash_sprite_effect.h"
 #include "shooter/effects/particle_projectile.h"
 #include "shooter/field_test.h"
 #include "support/allocations.h"
@@ -57,6 +60,26 @@ TEST_F(EffectTest, APooledEffectKeepsNothingOfItsEarlierUse) {
     EXPECT_EQ(reused.Self().LocalScale(), Effects().DefaultScale);
     EXPECT_EQ(reused.Self().Get<SpriteRenderer>()->Tint, kWhite);
     EXPECT_EQ(reused.Self().Get<BoxCollider>(), nullptr);
+}
+
+TEST_F(EffectTest, AFlickerLightsItsSpriteAndEndsOnPlainWhite) {
+    StartEmptyField();
+    EffectBase& effect = Effects().PlayOnce(Effect_Combo1, Vec3(0), 3);
+    SpriteRenderer& sprite = *effect.Self().Get<SpriteRenderer>();
+    sprite.SetAlpha(0.7f);
+    effect.FlashEffect->IsFlash = true;
+    std::set<float> reds;
+    for (int frame = 0; frame < 5; ++frame) {
+        Game().Frame();
+        EXPECT_TRUE(sprite.IsLitByTint);
+        reds.insert(sprite.Tint.r);
+    }
+    EXPECT_GT(reds.size(), 3u);
+
+    effect.FlashEffect->IsFlash = false;
+    Game().Frame();
+    EXPECT_FALSE(sprite.IsLitByTint);
+    EXPECT_EQ(sprite.Tint, WithAlpha(kWhite, 0.7f));
 }
 
 TEST_F(EffectTest, ACopyRentedAgainByItsOwnEndStillBelongsToThePool) {

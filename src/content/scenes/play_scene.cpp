@@ -30,7 +30,13 @@ Text& AddHidden(Object& parent, std::string name, const Place& place, std::strin
 
 void AddScores(Ui_Play& play) {
     const Vec2 size{200, 72};
+    // A new formation flies in from above: it passes behind the band, and the figures stay legible.
+    constexpr float kBandHeight = 100;
+    constexpr float kEdge = 4;
     Object& root = play.Self();
+    Object& band =
+        AddColor(root, "HudBand", Top(0, kBandHeight / 2, {2560, kBandHeight}), WithAlpha(kInk, 0.8f)).Self();
+    AddColor(band, "Edge", Bottom(0, kEdge / 2, {2560, kEdge}), WithAlpha(kSteel, 0.6f));
     play.ScoreText = AddLabel(root, "ScoreText", Top(-236, kHudLine, size), "<color=#6bf3ff>SCORE</color>\n", kNumber);
     play.NowStageText =
         AddLabel(root, "NowStageText", Top(-40, kHudLine, {184, 72}), "<color=#ffde00>STAGE</color>", kNumber);

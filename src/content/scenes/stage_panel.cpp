@@ -14,10 +14,12 @@ constexpr int kRows = GlobalState::FinalStage / Ui_StageSelect::kColumns;
 constexpr float kContentHeight = kRows * kPitch;
 
 void BuildStageButton(Object& root) {
+    // The outlines leave room around the frame for the cleared stage's star.
+    constexpr Vec2 kOutlineSize{176, 176};
     Put(root, Center(-1.5f * kPitch, (kContentHeight - kPitch) / 2, {128, 128}));
     AddColor(root, "Backing", Fill({8, 8}), kNight);
     auto& button = root.Add<Button>();
-    button.TargetGraphic = AddImage(root, "Outline", Fill(), MenuSprite("stage_02"));
+    button.TargetGraphic = AddImage(root, "Outline", Center(0, 0, kOutlineSize), MenuSprite("stage_02"));
     button.Colors.disabledColor = {0.3f, 0.3f, 0.4f, 1};
     button.Face = AddBox(root, "Face");
     button.SinkDepth = 4;
@@ -39,8 +41,13 @@ Ui_StageSelect& BuildStagePanel(Object& parent) {
         AddImage(*panel.PlantObj, planet, Left(0, 0), MenuSprite(planet));
     }
 
+    // The planets drift around the list, never through it.
+    const Rect listEdges{{-336, 96}, {336, -192}};
+    constexpr float kBackingMargin = 12;
+    Stretch(AddInset(root, "ListBacking", Fill()).Self(), {0.5f, 0}, {0.5f, 1},
+            {listEdges.min - kBackingMargin, listEdges.max + Vec2(kBackingMargin, 0)});
     ScrollView& list = AddScrollView(root, "StageScrollRect", Fill(), kContentHeight);
-    Stretch(list.Self(), {0.5f, 0}, {0.5f, 1}, {{-336, 96}, {336, -192}});
+    Stretch(list.Self(), {0.5f, 0}, {0.5f, 1}, listEdges);
     panel.StageScrollRect = list;
     panel.StageScrollBar = list.Bar;
     panel.ScrollViewContentObj = list.Content;

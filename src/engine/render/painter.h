@@ -17,6 +17,8 @@ struct Paint {
     Color color = kWhite;
     const Material* material = nullptr;
     Color materialTint = kWhite;
+    // The colour lights the picture up rather than darkening it: a flash must read as bright whatever it draws.
+    bool isLit = false;
 };
 
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/assets/material.h"
 #include "engine/render/atlas.h"
 #include "engine/render/painter.h"
@@ -11,6 +13,14 @@ inline Color Premultiplied(Color color) {
     return {Vec3(color) * color.a, color.a};
 }
 
+// The hue at full strength, so that a dark colour lights as much as a bright one.
+inline Color AtFullStrength(Color color) {
+    constexpr float kFaintest = 1.0f / 255;
+    const float strongest = std::max({color.r, color.g, color.b});
+    if (strongest < kFaintest) return WithAlpha(kWhite, color.a);
+    return {Vec3(color) / strongest, color.a};
+}
+
 // Every shader is the sprite, and perhaps its white silhouette on top.
 template <class PutLayer>
 void Painter::ForEachLayer(const Sprite& sprite, Look look, const Paint& paint, PutLayer put) {
@@ -20,7 +30,17 @@ void Painter::ForEachLayer(const Sprite& sprite, Look look, const Paint& paint, 
         look.kind = kind;
         put(Layer{_atlas.Find(sprite, look), isAdded ? WithAlpha(color, 0) : color});
     };
-    switch (paint.material ? paint.material->shader : Shader::Default) {
+    const Shader shader = paint.material ? paint.material->shader : Shader::Default;
+    if (paint.isLit && (shader == Shader::Default || shader == Shader::GrayScale)) {
+        // About half the hue over the picture keeps its shading and rim; the added glow brightens it towards the hue.
+        constexpr float kHueShare = 0.55f;
+        constexpr float kGlow = 0.4f;
+        const Color hue = AtFullStrength(paint.color);
+        const Color over = glm::mix(kWhite, hue, kHueShare);
+        putLayer(shader == Shader::GrayScale ? Look::Kind::Gray : look.kind, WithAlpha(over, hue.a), false);
+        return putLayer(Look::Kind::Silhouette, Color(Vec3(hue) * kGlow, hue.a), true);
+    }
+    switch (shader) {
         case Shader::Default: return putLayer(look.kind, paint.color, false);
         case Shader::Additive: return putLayer(Look::Kind::Plain, paint.color, true);
         case Shader::GrayScale: return putLayer(Look::Kind::Gray, paint.color, false);

@@ -26,12 +26,12 @@ void SpriteRenderer::Draw(Painter& painter) {
     const Painter::Saved saved(painter);
     painter.State.masking = Masking;
     const Rect rect = LocalBounds();
-    if (Mode == DrawMode::Tiled) return painter.DrawTiled(*Sprite, rect, Sprite->Size(), OwnPaint());
-    if (Mode == DrawMode::Sliced) {
-        return painter.DrawSliced(*Sprite, rect, 1 / Sprite->Layout().texelsPerUnit, OwnPaint());
-    }
+    Paint paint = OwnPaint();
+    paint.isLit = IsLitByTint;
+    if (Mode == DrawMode::Tiled) return painter.DrawTiled(*Sprite, rect, Sprite->Size(), paint);
+    if (Mode == DrawMode::Sliced) return painter.DrawSliced(*Sprite, rect, 1 / Sprite->Layout().texelsPerUnit, paint);
     if (Outline.isOn) painter.DrawOutline(*Sprite, rect, Outline.size, Outline.color * MaterialTint);
-    painter.Draw(Sprite->AtScale(painter.WorldScale()), rect, OwnPaint());
+    painter.Draw(Sprite->AtScale(painter.WorldScale()), rect, paint);
 }
 
 }  // namespace qv

@@ -26,6 +26,8 @@ public:
     // Of a simple sprite.
     SpriteOutline Outline;
     MaskInteraction Masking = MaskInteraction::None;
+    // The tint lights the sprite up towards its hue, as a flash does, instead of multiplying it.
+    bool IsLitByTint = false;
 
     // Empty without a sprite.
     Rect LocalBounds() const;

@@ -1,4 +1,5 @@
 #include "engine/reactive/timers.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "engine/tween/motion.h"
 #include "foundation/core/utilities.h"
@@ -12,6 +13,9 @@ namespace {
 Text& ShowText(EffectType type, std::string_view words, Vec3 position, float seconds) {
     Text& text = *EffectManager::GetInstance().PlayOnce(type, position, seconds).Self().Get<Text>();
     text.SetText(words);
+    // A pooled text keeps the box of its last use.
+    text.Self().SetSize(Vec2(0));
+    text.ShrinksToFit = false;
     return text;
 }
 
@@ -63,10 +67,15 @@ void ShowStuckNotice(const Game_QuarnManager& board, const Condition& isDue) {
     constexpr float kLongestSeconds = 7;
     constexpr float kBlinkSeconds = 0.2f;
     constexpr Vec3 kShadowOffset{0, -0.03f, 0};
+    constexpr float kBoxHeight = 2;
+    // No wider than the board: on a narrow screen the words would stand out beside the continue panel.
+    const Vec2 box{board.BoardFrame->Bounds().Size().x, kBoxHeight};
     const auto show = [&](Vec3 offset, Color color) -> Text& {
         Text& text = ShowNotice("CAN'T MOVE BLOCK", board.GetArrayCenter() + offset, kLongestSeconds, isDue);
         text.FontSize = 8;
         text.Tint = color;
+        text.Self().SetSize(box / Vec2(text.Self().LocalScale()));
+        text.ShrinksToFit = true;
         return text;
     };
     const Color alarm = Rgb(219, 69, 69);

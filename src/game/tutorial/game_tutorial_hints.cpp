@@ -24,6 +24,7 @@ void Game_Tutorial::SetTutorialObjectActive(bool isActive) {
 // On a narrow screen the words move in from the edge.
 void Game_Tutorial::Say(std::string_view text, Vec3 position) {
     TutorialText->SetText(text);
+    TutorialText->Alignment = Align::Bottom;
     constexpr float kMargin = 0.1f;
     const float reach = glm::max(0.0f, (Globals.CameraWidth - TutorialText->DrawnSize().x) / 2 - kMargin);
     TutorialText->SetPosition({glm::clamp(position.x, -reach, reach), position.y, position.z});

@@ -37,6 +37,12 @@ const SlideLesson kSlideLessons[] = {
 
 constexpr float kTextShrink = 0.8f;
 
+// The words reach away from their cell on the side of the offset, so that they run into no tile.
+Align AwayFromCell(Vec2 offset) {
+    if (offset.x < 0) return Align::Right;
+    return offset.x > 0 ? Align::Left : Align::Bottom;
+}
+
 }  // namespace
 
 void Game_Tutorial::TeachSlide(Tutorial_Tag step) {
@@ -49,6 +55,7 @@ void Game_Tutorial::TeachSlide(Tutorial_Tag step) {
     const auto& anchor = lesson->captionCell;
     TutorialText->SetPosition((anchor ? CellAt(anchor->row, anchor->column) : Vec3(0)) +
                               Vec3(lesson->captionOffset, 0));
+    TutorialText->Alignment = AwayFromCell(lesson->captionOffset);
     Game_QuarnMgr->SetInputLockExceptOneKey(lesson->direction);
     SetTutorialObjectOfSlide(lesson->from.row, lesson->from.column, lesson->to.row, lesson->to.column);
 }

@@ -23,12 +23,15 @@ void FlashSpriteEffect::OnRecycle() {
 
 void FlashSpriteEffect::Flicker() {
     if (IsFlash && !Globals.IsPauseGame) Utilities::SetRandomColor(_sprite->Tint);
+    // Multiplied, a dark colour would black the sprite out; a flicker must stay bright.
+    _sprite->IsLitByTint = IsFlash;
     if (!IsFlash && _wasFlashing) Settle();
     _wasFlashing = IsFlash;
 }
 
 void FlashSpriteEffect::Settle() {
     _sprite->Tint = WithAlpha(kWhite, _sprite->Tint.a);
+    _sprite->IsLitByTint = false;
 }
 
 }  // namespace qv

@@ -158,6 +158,27 @@ TEST_F(RendererTest, ShadesByMaterialInOneDrawCall) {
     EXPECT_EQ(renderer.DrawCalls(), 1);
 }
 
+TEST_F(RendererTest, ATintThatLightsKeepsTheShadingAndReadsAsBrightAsItsHue) {
+    const auto litPixels = [this](Color tint) {
+        SpriteRenderer& sprite = Place(Picture({"wr", "b."}), Vec3(0), 2);
+        sprite.Tint = tint;
+        sprite.IsLitByTint = true;
+        Draw();
+        sprite.Self().Destroy();
+        return std::array{At(-1, 0), At(0, 0), At(-1, -1)};
+    };
+    const auto bright = litPixels({0.4f, 0.3f, 0, 1});
+    const auto dark = litPixels({0.04f, 0.03f, 0, 1});
+    for (int i = 0; i < 3; ++i) EXPECT_LT(glm::distance(bright[i], dark[i]), 0.02f) << i;
+
+    const auto [white, red, blue] = dark;
+    EXPECT_GT(white.r, white.b + 0.3f);
+    EXPECT_GT(white.r + white.g, red.r + red.g);
+    EXPECT_GT(red.r + red.g, blue.r + blue.g);
+    EXPECT_GT(blue.b, 0.3f);
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
 TEST_F(RendererTest, OutlinesBeyondTheSpritesEdgeAndNotUnderIt) {
     SpriteRenderer& sprite = Place(Picture({"rr", "rr"}));
     sprite.SetAlpha(0.5f);
