@@ -4,7 +4,9 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"
 #include "playtest/temporary_folder.h"
+#include "support/failing_reads.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -17,10 +19,81 @@
 namespace qv {
 namespace {
 
+struct Notices final : Presenter {
+    void ShowAdvert(AdvertCard) override {}
+    void ShowLeaderboard(const std::vector<LeaderboardRow>&) override {}
+    void ShowAchievements(const std::vector<AchievementRow>&) override {}
+    void ShowUnlocked(const AchievementRow&) override {}
+    void ShowNotice(Notice notice) override { shown.push_back(notice); }
+
+    std::vector<Notice> shown;
+};
+
 struct Storage : testing::Test {
+    Storage() { presenter.Attach(&notices); }
+    ~Storage() override { presenter.Attach(nullptr); }
+
+    std::string Wal() const { return file.string() + "-wal"; }
+    bool IsAnySetAside() const {
+        return std::filesystem::exists(file.string() + ".damaged-1") || std::filesystem::exists(Wal() + ".damaged-1");
+    }
+
     TemporaryFolder folder;
     std::filesystem::path file = folder.path / "preferences.db";
+    Notices notices;
     PresenterSlot presenter;
+};
+
+// Forty keys whose last save is still in the log, as a killed process leaves them.
+struct StorageOnAFailingDisk : Storage {
+    static constexpr int kKeys = 40;
+
+    StorageOnAFailingDisk() {
+        {
+            SqlConnection sql(file.string(), SqlConnection::Access::ReadWrite);
+            sql.RunScript(
+                "PRAGMA journal_mode = WAL; CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+            for (const int round : {-1, 0}) {
+                for (int key = 0; key < kKeys; ++key) {
+                    sql.Run("REPLACE INTO preferences VALUES (?, ?)", {Key(key), std::int64_t{ValueOf(key) + round}});
+                }
+                if (round < 0) sql.RunScript("PRAGMA wal_checkpoint(TRUNCATE)");
+            }
+        }
+        std::filesystem::remove(file.string() + "-shm");
+        database = *ReadWholeFile(file);
+        log = *ReadWholeFile(Wal());
+    }
+
+    // The reads that a start makes until the store is loaded.
+    int ReadsOfAStart() {
+        PutBack();
+        disk.Reset();
+        const PreferenceStore store(file, presenter);
+        return disk.Reads();
+    }
+
+    static std::string Key(int key) { return "level_" + std::to_string(key); }
+    static int ValueOf(int key) { return 1000 + key; }
+
+    void PutBack() {
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        WriteWholeFile(file, database);
+        WriteWholeFile(Wal(), log);
+        notices.shown.clear();
+    }
+
+    // How many of the keys hold their saved value.
+    static int Intact(const PreferenceStore& store) {
+        int intact = 0;
+        for (int key = 0; key < kKeys; ++key) intact += store.GetInt(Key(key)) == ValueOf(key) ? 1 : 0;
+        return intact;
+    }
+
+    std::string database;
+    std::string log;
+    FailingReads disk;
 };
 
 TEST_F(Storage, AKilledProcessLeavesItsLastSave) {
@@ -102,6 +175,61 @@ TEST_F(Storage, PlayGoesOnWithoutAFolder) {
     store.SetInt("money", 5);
     store.Save();
     EXPECT_EQ(store.GetInt("money"), 5);
+}
+
+TEST_F(StorageOnAFailingDisk, OneFailedReadAtStartUpIsTriedAgainAndLosesNothing) {
+    const int reads = ReadsOfAStart();
+    ASSERT_GT(reads, 3);
+    for (int read = 1; read <= reads; ++read) {
+        PutBack();
+        disk.Reset();
+        disk.Fail(read);
+        {
+            PreferenceStore store(file, presenter);
+            ASSERT_EQ(disk.Failures(), 1) << "read " << read;
+            EXPECT_EQ(Intact(store), kKeys) << "read " << read;
+            store.SetInt("later", read);
+            store.Save();
+        }
+        disk.Fail(0);
+        const PreferenceStore store(file, presenter);
+        EXPECT_EQ(Intact(store), kKeys) << "read " << read;
+        EXPECT_EQ(store.GetInt("later"), read) << "read " << read;
+        EXPECT_FALSE(IsAnySetAside()) << "read " << read;
+        EXPECT_THAT(notices.shown, testing::IsEmpty()) << "read " << read;
+    }
+}
+
+TEST_F(StorageOnAFailingDisk, ALastingReadFaultPlaysOnWithTheNoticeAndLeavesTheFilesAsTheyAre) {
+    const int reads = ReadsOfAStart();
+    for (int read = 1; read <= reads; ++read) {
+        PutBack();
+        disk.Reset();
+        disk.Fail(read, true);
+        {
+            PreferenceStore store(file, presenter);
+            store.SetInt(Key(0), 1);
+            store.Save();
+            EXPECT_EQ(store.GetInt(Key(0)), 1) << "read " << read;
+        }
+        EXPECT_FALSE(IsAnySetAside()) << "read " << read;
+        EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveFailed)) << "read " << read;
+        disk.Fail(0);
+        EXPECT_EQ(Intact(PreferenceStore(file, presenter)), kKeys) << "read " << read;
+    }
+}
+
+TEST_F(Storage, EverySaveIsInTheFileItself) {
+    PreferenceStore store(file, presenter);
+    for (int money = 1; money <= 3; ++money) {
+        store.SetInt("money", money);
+        store.Save();
+        const std::filesystem::path copy = folder.path / "copy.db";
+        WriteWholeFile(copy, *ReadWholeFile(file));
+        EXPECT_EQ(PreferenceStore(copy, presenter).GetInt("money"), money);
+        SqlConnection readOnly(file.string(), SqlConnection::Access::Frozen);
+        EXPECT_EQ(readOnly.Run("SELECT value FROM preferences WHERE key = 'money'").at(0).Integer(0), money);
+    }
 }
 
 TEST_F(Storage, ASecondCopyIsRefused) {

@@ -5,15 +5,48 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+
 namespace qv {
 namespace {
 
 // The first write to an empty log waits for the disk. This one takes that wait, so that no save in play does.
 constexpr char kStartLog[] = "PRAGMA user_version = 1";
 
+// A disk that fails one read mostly gives it at the next; one that fails this many times running is failing.
+constexpr int kAttempts = 3;
+
+// How the integrity check names a page that the disk would not give.
+constexpr std::string_view kUnreadablePage = "unable to get the page. error code=";
+
+// What stopped the check: damage, or the disk failing under it.
+int FaultOf(std::string_view verdict) {
+    const auto found = verdict.find(kUnreadablePage);
+    if (found == std::string_view::npos) return SQLITE_CORRUPT;
+    const std::string_view number = verdict.substr(found + kUnreadablePage.size());
+    int code = SQLITE_CORRUPT;
+    std::from_chars(number.data(), number.data() + number.size(), code);
+    constexpr int kPrimaryCode = 0xff;
+    return code & kPrimaryCode;
+}
+
 void CheckIntegrity(SqlConnection& sql) {
     const auto verdict = sql.Run("PRAGMA quick_check(1)");
-    if (verdict.empty() || verdict[0].Text(0) != "ok") throw SqlError(SQLITE_CORRUPT, "integrity check failed");
+    const std::string text = verdict.empty() ? std::string() : verdict[0].Text(0);
+    if (text != "ok") throw SqlError(FaultOf(text), "integrity check failed");
+}
+
+// Does `work` again while the disk fails under it, up to kAttempts times in all.
+template <class Work>
+auto Retrying(const std::filesystem::path& file, const Work& work) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return work();
+        } catch (const SqlError& error) {
+            if (!error.IsDiskFault() || attempt == kAttempts) throw;
+            LogWarning("cannot read {}: {}; trying again", file.string(), error.what());
+        }
+    }
 }
 
 std::string UnusedName(const std::filesystem::path& file) {
@@ -31,14 +64,14 @@ Database::Database(std::filesystem::path file, const char* schema, PresenterSlot
     try {
         Open();
     } catch (const SqlError& error) {
-        ReportWriteFault(error.what());
+        ReportFault("open", error.what());
         OpenCopyInMemory();
     }
 }
 
 void Database::Open() {
     try {
-        OpenFile();
+        Retrying(_file, [this] { OpenFile(); });
     } catch (const SqlError& error) {
         _sql.reset();
         if (!error.IsDamage() || !SetAside()) throw;
@@ -47,24 +80,27 @@ void Database::Open() {
 }
 
 void Database::OpenFile() {
+    _sql.reset();
     _sql.emplace(_file.string(), SqlConnection::Access::ReadWrite);
     _sql->RunScript("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = OFF");
     CheckIntegrity(*_sql);
     _sql->RunScript("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
     _sql->RunScript(_schema);
     _sql->AllowCheckpointOnClose();
-    _isOnDisk = true;
-    Write([](SqlConnection& sql) { sql.RunScript(kStartLog); });
+    _sql->Transact([this] { _sql->RunScript(kStartLog); });
     _sql->RunScript("PRAGMA synchronous = NORMAL");
+    _isOnDisk = true;
 }
 
 void Database::OpenCopyInMemory() {
     _isOnDisk = false;
     _sql.emplace(":memory:", SqlConnection::Access::ReadWrite);
     try {
-        SqlConnection frozen(_file.string(), SqlConnection::Access::Frozen);
-        CheckIntegrity(frozen);
-        _sql->CopyFrom(frozen);
+        Retrying(_file, [this] {
+            SqlConnection frozen(_file.string(), SqlConnection::Access::Frozen);
+            CheckIntegrity(frozen);
+            _sql->CopyFrom(frozen);
+        });
         _sql->RunScript(_schema);
     } catch (const SqlError&) {
         _sql.emplace(":memory:", SqlConnection::Access::ReadWrite);
@@ -85,9 +121,10 @@ bool Database::SetAside() {
 
 std::optional<std::vector<SqlRow>> Database::Read(const char* statement, std::initializer_list<SqlValue> parameters) {
     try {
-        return _sql->Run(statement, parameters);
+        return Retrying(_file, [&] { return _sql->Run(statement, parameters); });
     } catch (const SqlError& error) {
-        LogError("cannot read {}: {}", _file.string(), error.what());
+        if (_isOnDisk) ReportFault("read", error.what());
+        _isOnDisk = false;
         return std::nullopt;
     }
 }
@@ -97,10 +134,20 @@ bool Database::Write(const std::function<void(SqlConnection&)>& work) {
     try {
         _sql->Transact([&] { work(*_sql); });
         _isFaultReported = false;
-        return true;
     } catch (const SqlError& error) {
-        ReportWriteFault(error.what());
+        ReportFault("write", error.what());
         return false;
+    }
+    MergeLog();
+    return true;
+}
+
+void Database::MergeLog() {
+    try {
+        _sql->RunScript("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const SqlError& error) {
+        // The save is whole in the log, which the next start merges; the file alone holds the one before.
+        LogWarning("cannot merge the log into {}: {}; the next save tries again", _file.string(), error.what());
     }
 }
 
@@ -110,14 +157,14 @@ void Database::Settle() {
         _sql->RunScript("PRAGMA wal_checkpoint(TRUNCATE)");
         _sql->RunScript(kStartLog);
     } catch (const SqlError& error) {
-        ReportWriteFault(error.what());
+        ReportFault("write", error.what());
     }
 }
 
-void Database::ReportWriteFault(const char* reason) {
+void Database::ReportFault(const char* doing, const char* reason) {
     if (_isFaultReported) return;
     _isFaultReported = true;
-    LogError("cannot write {}: {}; play goes on, but progress is not saved", _file.string(), reason);
+    LogError("cannot {} {}: {}; play goes on, but progress is not saved", doing, _file.string(), reason);
     _presenter.Notify(Notice::SaveFailed);
 }
 
