@@ -232,6 +232,22 @@ TEST_F(Storage, EverySaveIsInTheFileItself) {
     }
 }
 
+TEST_F(Storage, NumbersBeyondTheIntegerRangeAreClamped) {
+    {
+        PreferenceStore store(file, presenter);
+        store.SetInt("money", 0);
+        store.Save();
+    }
+    {
+        SqlConnection sql(file.string(), SqlConnection::Access::ReadWrite);
+        sql.Run("REPLACE INTO preferences VALUES ('high', ?), ('low', ?)",
+                {std::int64_t{1} << 40, -(std::int64_t{1} << 40)});
+    }
+    const PreferenceStore store(file, presenter);
+    EXPECT_EQ(store.GetInt("high"), INT_MAX);
+    EXPECT_EQ(store.GetInt("low"), INT_MIN);
+}
+
 TEST_F(Storage, ASecondCopyIsRefused) {
     {
         const DataFolder first(folder.path);
