@@ -3,13 +3,139 @@
 #include "foundation/core/object_pooling.h"
 #include "foundation/data/text_manager.h"
 #include "foundation/media/audio_manager.h"
+#include "foundation/media/resource_manager.h"
 #include "platform/device.h"
+#include "services/games/cloud_record.h"
+#include "services/games/gpgs_manager.h"
 #include "support/game_test.h"
+
+#include <fmt/ranges.h>
 
 namespace qv {
 namespace {
 
 using Foundation = GameTest;
+
+// What the player keeps, as the store holds it.
+struct Progress {
+    SavedData data;
+    bool isTutorialComplete = false;
+    LanguageTag language = LanguageTag::English;
+
+    bool operator==(const Progress&) const = default;
+
+    static Progress Now() { return {UserData, Globals.IsTutorialComplete, TextManager::GetInstance().SystemLanguage}; }
+    void Apply() const {
+        UserData = data;
+        Globals.IsTutorialComplete = isTutorialComplete;
+        TextManager::GetInstance().SystemLanguage = language;
+    }
+};
+
+void PrintTo(const Progress& progress, std::ostream* out) {
+    const SavedData& data = progress.data;
+    *out << fmt::format(
+        "fighter {} money {} scores {} fighters {} skills {} stages {} advert '{}' sound {} vibration {} "
+        "login {} review {} tutorial {} language {}",
+        Index(data.PlayerType), data.Money, data.HighScore, data.PlayerLevel, data.SkillLevel, data.ClearStage,
+        data.AdsCoolTime, data.IsOnVolumn, data.IsOnVibrato, data.IsLogin, data.IsShowReview,
+        progress.isTutorialComplete, Index(progress.language));
+}
+
+constexpr int kRounds = 3;
+
+// Every number differs from its default and from its neighbours', and changes from round to round, as far as its range
+// allows; over the rounds each flag differs from its default at least once, and no two flags change alike.
+Progress ProgressOfRound(int round) {
+    Progress progress;
+    SavedData& data = progress.data;
+    data.PlayerType = round == 1 ? PlayerType::Player2 : PlayerType::Player3;
+    data.Money = 4'321'000 + round;
+    for (int i = 0; i < 3; ++i) {
+        data.HighScore[i] = 700'000 + 10 * i + round;
+        data.ClearStage[i] = 37 + 21 * i + round;
+    }
+    for (int i = 0; i < 9; ++i) {
+        data.PlayerLevel[i] = 1 + (i + 1 + 3 * round) % Globals.MaxFighterLevel;
+        data.SkillLevel[i] = 2 + (i + round) % 9;
+    }
+    data.AdsCoolTime = fmt::format("2026/03/0{} 07:08:09 PM", round + 1);
+    const auto flag = [round](const char* rounds) { return rounds[round] == 'T'; };
+    data.IsOnVolumn = flag("FTT");
+    data.IsOnVibrato = flag("TFT");
+    data.IsLogin = flag("TTF");
+    data.IsShowReview = flag("FFT");
+    progress.isTutorialComplete = flag("FTF");
+    progress.language = std::array{LanguageTag::Japen, LanguageTag::Korean, LanguageTag::China_bun}[round];
+    return progress;
+}
+
+TEST_F(Foundation, EveryFieldOfTheProgressOutlivesARestart) {
+    Game();
+    TextManager::GetInstance();
+    for (int round = 0; round < kRounds; ++round) {
+        const Progress saved = ProgressOfRound(round);
+        saved.Apply();
+        ResourceManager::GetInstance().SaveUserData();
+        UserData = {};
+        Restart();
+        EXPECT_EQ(Progress::Now(), saved) << "round " << round;
+    }
+}
+
+TEST_F(Foundation, EveryFieldOfTheCloudRecordComesBack) {
+    Game();
+    TextManager::GetInstance();
+    for (int round = 0; round < kRounds; ++round) {
+        // What the record does not hold stays as it was before the load.
+        Progress saved = ProgressOfRound(round);
+        saved.Apply();
+        const std::string text = WriteCloudRecord();
+        Progress loaded = ProgressOfRound((round + 1) % kRounds);
+        loaded.Apply();
+        ASSERT_TRUE(ApplyCloudRecord(text)) << text;
+        loaded.data.Money = saved.data.Money;
+        loaded.data.HighScore = saved.data.HighScore;
+        loaded.data.PlayerLevel = saved.data.PlayerLevel;
+        loaded.data.SkillLevel = saved.data.SkillLevel;
+        loaded.data.ClearStage = saved.data.ClearStage;
+        loaded.isTutorialComplete = saved.isTutorialComplete;
+        EXPECT_EQ(Progress::Now(), loaded) << text;
+
+        std::string inOrder = fmt::format("{},", saved.data.Money);
+        const auto append = [&inOrder](std::span<const int> numbers) {
+            for (const int number : numbers) inOrder += fmt::format("{},", number);
+        };
+        append(saved.data.HighScore);
+        append(saved.data.PlayerLevel);
+        append(saved.data.SkillLevel);
+        append(saved.data.ClearStage);
+        inOrder += saved.isTutorialComplete ? "1," : "0,";
+        EXPECT_EQ(text, inOrder);
+    }
+}
+
+TEST_F(Foundation, EveryFieldOfTheCloudSaveComesBackInTheNextRun) {
+    Game().Wait(3);
+    TextManager::GetInstance();
+    for (int round = 0; round < kRounds; ++round) {
+        const Progress saved = ProgressOfRound(round);
+        saved.Apply();
+        GpgsManager::GetInstance().SaveGame(false);
+        Game().Wait(1);
+        Restart().Wait(3);
+        ProgressOfRound((round + 1) % kRounds).Apply();
+        GpgsManager::GetInstance().LoadGame(false);
+        Game().Wait(1);
+        const SavedData& data = UserData;
+        EXPECT_EQ(data.Money, saved.data.Money) << "round " << round;
+        EXPECT_EQ(data.HighScore, saved.data.HighScore) << "round " << round;
+        EXPECT_EQ(data.PlayerLevel, saved.data.PlayerLevel) << "round " << round;
+        EXPECT_EQ(data.SkillLevel, saved.data.SkillLevel) << "round " << round;
+        EXPECT_EQ(data.ClearStage, saved.data.ClearStage) << "round " << round;
+        EXPECT_EQ(Globals.IsTutorialComplete, saved.isTutorialComplete) << "round " << round;
+    }
+}
 
 TEST_F(Foundation, StoredValuesOutOfRangeAreBroughtIntoRange) {
     Game();
