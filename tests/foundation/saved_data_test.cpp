@@ -5,8 +5,10 @@
 #include "foundation/media/audio_manager.h"
 #include "foundation/media/resource_manager.h"
 #include "platform/device.h"
+#include "platform/storage/files.h"
 #include "services/games/cloud_record.h"
 #include "services/games/gpgs_manager.h"
+#include "support/failing_reads.h"
 #include "support/game_test.h"
 
 #include <fmt/ranges.h>
@@ -229,6 +231,88 @@ TEST_F(Foundation, UnPauseResumesOnlyWhatWasPlaying) {
     audio.UnPause();
     EXPECT_TRUE(audio.IsPlaying(AUDIOSRC_LOW_VOLUMN));
     EXPECT_FALSE(audio.IsPlaying(AUDIOSRC_EFFECT1));
+}
+
+// The player's progress, in the preferences and in a cloud save, as the game left it at its last exit.
+struct FailingDisk : GameTest {
+    FailingDisk() {
+        Game().Wait(kStartUpSeconds);
+        saved.Apply();
+        ResourceManager::GetInstance().SaveUserData();
+        GpgsManager::GetInstance().SaveGame(false);
+        Game().Wait(1);
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) {
+            files.emplace_back(entry.path(), *ReadWholeFile(entry.path()));
+        }
+    }
+
+    void PutBack() {
+        std::filesystem::remove_all(options.dataFolder);
+        std::filesystem::create_directory(options.dataFolder);
+        for (const auto& [path, bytes] : files) WriteWholeFile(path, bytes);
+    }
+
+    // What a start had: whether the progress was whole, and whether anything was set aside or reported.
+    struct Start {
+        bool isWhole = false;
+        bool isSetAside = false;
+        bool isReported = false;
+        bool operator==(const Start&) const = default;
+    };
+
+    Start Launch() {
+        Game().Wait(kStartUpSeconds);
+        Start start{.isWhole = Progress::Now() == saved, .isReported = !TakeErrors().empty()};
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) {
+            start.isSetAside |= entry.path().string().find(".damaged-") != std::string::npos;
+        }
+        return start;
+    }
+
+    // Through the intro, which signs in and so opens the cloud saves.
+    static constexpr float kStartUpSeconds = 3;
+
+    const Progress saved = ProgressOfRound(0);
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    FailingReads disk;
+};
+
+void PrintTo(const FailingDisk::Start& start, std::ostream* out) {
+    *out << (start.isWhole ? "whole" : "lost") << (start.isSetAside ? ", set aside" : "")
+         << (start.isReported ? ", reported" : "");
+}
+
+TEST_F(FailingDisk, OneFailedReadAnywhereInTheStartUpLosesNothing) {
+    PutBack();
+    disk.Reset();
+    ASSERT_EQ(Launch(), Start{.isWhole = true});
+    const int reads = disk.Reads();
+    for (int read = 1; read <= reads; ++read) {
+        PutBack();
+        disk.Reset();
+        disk.Fail(read);
+        EXPECT_EQ(Launch(), Start{.isWhole = true}) << "read " << read << " of " << reads;
+        disk.Fail(0);
+        EXPECT_EQ(Launch(), Start{.isWhole = true}) << "the start after read " << read << " failed";
+    }
+}
+
+TEST_F(FailingDisk, ADiskThatFailsEveryReadIsPlayedOnWithTheNoticeAndLeftAsItIs) {
+    PutBack();
+    disk.Fail(1, true);
+    EXPECT_TRUE(Game().WaitUntil([] { return Shows("Progress could not be saved."); }, kStartUpSeconds));
+    Do("tap 360 640; wait 2");
+    ResourceManager::GetInstance().SaveUserData();
+    Quit();
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+    for (const auto& [path, bytes] : files) {
+        if (path.extension() != ".db") continue;
+        EXPECT_EQ(ReadWholeFile(path), bytes) << path;
+    }
+    disk.Fail(0);
+    EXPECT_EQ(Launch(), Start{.isWhole = true});
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ int FaultOf(std::string_view verdict) {
 void CheckIntegrity(SqlConnection& sql) {
     const auto verdict = sql.Run("PRAGMA quick_check(1)");
     const std::string text = verdict.empty() ? std::string() : verdict[0].Text(0);
-    if (text != "ok") throw SqlError(FaultOf(text), "integrity check failed");
+    if (text == "ok") return;
+    const int fault = FaultOf(text);
+    throw SqlError(fault, fault == SQLITE_CORRUPT ? "integrity check failed" : "a page could not be read");
 }
 
 // Does `work` again while the disk fails under it, up to kAttempts times in all.
