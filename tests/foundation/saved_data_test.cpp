@@ -6,6 +6,7 @@
 #include "foundation/media/resource_manager.h"
 #include "platform/device.h"
 #include "platform/storage/files.h"
+#include "platform/storage/sql.h"
 #include "services/games/cloud_record.h"
 #include "services/games/gpgs_manager.h"
 #include "support/failing_reads.h"
@@ -146,10 +147,18 @@ TEST_F(Foundation, StoredValuesOutOfRangeAreBroughtIntoRange) {
                                                   {"skill_level_3", 0},  {"clear_stage0", 0}, {"clear_stage1", 201},
                                                   {"clear_stage2", 200}, {"language", 7}};
     for (const auto& [key, value] : stored) Device().preferences.SetInt(key, value);
+    Quit();
+    {
+        constexpr std::int64_t kHuge = std::int64_t{1} << 40;
+        SqlConnection sql((options.dataFolder / "preferences.db").string(), SqlConnection::Access::ReadWrite);
+        sql.Run("REPLACE INTO preferences VALUES ('high_score_2', ?), ('skill_level_5', ?)", {kHuge, -kHuge});
+    }
     Restart();
     EXPECT_EQ(UserData.PlayerType, PlayerType::Player1);
     EXPECT_EQ(Device().preferences.GetInt("player_type", -9), 0);
     EXPECT_EQ(UserData.Money, 0);
+    EXPECT_EQ(UserData.HighScore[2], INT_MAX);
+    EXPECT_EQ(UserData.SkillLevel[5], 1);
     EXPECT_EQ(UserData.PlayerLevel[1], 9);
     EXPECT_EQ(UserData.SkillLevel[3], 1);
     EXPECT_THAT(UserData.ClearStage, testing::ElementsAre(1, 201, 101));
