@@ -125,7 +125,7 @@ std::optional<std::vector<SqlRow>> Database::Read(const char* statement, std::in
     try {
         return Retrying(_file, [&] { return _sql->Run(statement, parameters); });
     } catch (const SqlError& error) {
-        if (_isOnDisk) ReportFault("read", error.what());
+        ReportFault("read", error.what());
         _isOnDisk = false;
         return std::nullopt;
     }
