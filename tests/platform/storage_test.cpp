@@ -6,8 +6,11 @@
 #include "playtest/temporary_folder.h"
 #include "support/failing_reads.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -230,6 +233,56 @@ TEST_F(Storage, EverySaveIsInTheFileItself) {
         SqlConnection readOnly(file.string(), SqlConnection::Access::Frozen);
         EXPECT_EQ(readOnly.Run("SELECT value FROM preferences WHERE key = 'money'").at(0).Integer(0), money);
     }
+}
+
+// Made unchangeable even for the superuser, as a read-only disk is; false where the file system cannot.
+bool Freeze(const std::filesystem::path& path, bool isFrozen) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    int flags = 0;
+    bool isDone = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = isFrozen ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    isDone = isDone && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    close(file);
+    return isDone;
+}
+
+TEST_F(Storage, AReadOnlyFolderShowsTheLastSaveOfAKilledProcess) {
+    const auto saveAndDie = [this] {
+        PreferenceStore store(file, presenter);
+        for (int money = 1; money <= 3; ++money) {
+            store.SetInt("money", money);
+            store.Save();
+        }
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+    const std::filesystem::path files[] = {file, Wal(), folder.path};
+    for (const auto& path : files) {
+        if (!Freeze(path, true)) GTEST_SKIP() << "this file system cannot make " << path << " read-only";
+    }
+    {
+        PreferenceStore store(file, presenter);
+        EXPECT_EQ(store.GetInt("money"), 3);
+        store.SetInt("money", 4);
+        store.Save();
+    }
+    for (const auto& path : files) Freeze(path, false);
+    EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveFailed));
+    EXPECT_EQ(PreferenceStore(file, presenter).GetInt("money"), 3);
+}
+
+TEST_F(StorageOnAFailingDisk, AReadOnlyFolderShowsTheSaveInALogThatAnEarlierRunLeftUnmerged) {
+    PutBack();
+    const std::filesystem::path files[] = {file, Wal(), folder.path};
+    for (const auto& path : files) {
+        if (!Freeze(path, true)) GTEST_SKIP() << "this file system cannot make " << path << " read-only";
+    }
+    const int intact = Intact(PreferenceStore(file, presenter));
+    for (const auto& path : files) Freeze(path, false);
+    EXPECT_EQ(intact, kKeys);
+    EXPECT_EQ(ReadWholeFile(file), database);
+    EXPECT_EQ(ReadWholeFile(Wal()), log);
 }
 
 TEST_F(Storage, NumbersBeyondTheIntegerRangeAreClamped) {

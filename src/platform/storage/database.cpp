@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <charconv>
 
 namespace qv {
@@ -50,6 +52,23 @@ auto Retrying(const std::filesystem::path& file, const Work& work) {
         }
     }
 }
+
+// A folder of this process's own, gone with it.
+struct ScratchFolder {
+    ScratchFolder() {
+        std::error_code error;
+        path = std::filesystem::temp_directory_path(error) / fmt::format("quarn-vexmere-{}", getpid());
+        std::filesystem::create_directories(path, error);
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::filesystem::path path;
+};
 
 std::string UnusedName(const std::filesystem::path& file) {
     std::error_code error;
@@ -98,16 +117,32 @@ void Database::OpenCopyInMemory() {
     _isOnDisk = false;
     _sql.emplace(":memory:", SqlConnection::Access::ReadWrite);
     try {
-        Retrying(_file, [this] {
-            SqlConnection frozen(_file.string(), SqlConnection::Access::Frozen);
-            CheckIntegrity(frozen);
-            _sql->CopyFrom(frozen);
-        });
+        Retrying(_file, [this] { CopyFileInto(*_sql); });
         _sql->RunScript(_schema);
     } catch (const SqlError&) {
         _sql.emplace(":memory:", SqlConnection::Access::ReadWrite);
         _sql->RunScript(_schema);
     }
+}
+
+void Database::CopyFileInto(SqlConnection& memory) const {
+    const std::string log = _file.string() + "-wal";
+    std::error_code error;
+    if (std::filesystem::file_size(log, error) == 0 || error) {
+        SqlConnection frozen(_file.string(), SqlConnection::Access::Frozen);
+        CheckIntegrity(frozen);
+        return memory.CopyFrom(frozen);
+    }
+    // Only a connection that may write reads a log, and an earlier run may have left one unmerged.
+    const ScratchFolder scratch;
+    const std::filesystem::path copy = scratch.path / _file.filename();
+    constexpr auto kOverwrite = std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy_file(_file, copy, kOverwrite, error);
+    if (!error) std::filesystem::copy_file(log, copy.string() + "-wal", kOverwrite, error);
+    if (error) throw SqlError(SQLITE_IOERR, "its files could not be copied");
+    SqlConnection readable(copy.string(), SqlConnection::Access::ReadWrite);
+    CheckIntegrity(readable);
+    memory.CopyFrom(readable);
 }
 
 bool Database::SetAside() {

@@ -31,6 +31,7 @@ private:
     void Open();
     void OpenFile();
     void OpenCopyInMemory();
+    void CopyFileInto(SqlConnection& memory) const;
     bool SetAside();
     void MergeLog();
     void ReportFault(const char* doing, const char* reason);
