@@ -203,23 +203,33 @@ TEST_F(StorageOnAFailingDisk, OneFailedReadAtStartUpIsTriedAgainAndLosesNothing)
     }
 }
 
+// From the read at which the disk starts to fail, either the store has all it needs and plays on saving, or it plays
+// on without saving and with the notice.
 TEST_F(StorageOnAFailingDisk, ALastingReadFaultPlaysOnWithTheNoticeAndLeavesTheFilesAsTheyAre) {
     const int reads = ReadsOfAStart();
+    int failedStarts = 0;
     for (int read = 1; read <= reads; ++read) {
         PutBack();
         disk.Reset();
         disk.Fail(read, true);
+        bool isLoaded = false;
         {
             PreferenceStore store(file, presenter);
+            isLoaded = Intact(store) == kKeys;
             store.SetInt(Key(0), 1);
             store.Save();
             EXPECT_EQ(store.GetInt(Key(0)), 1) << "read " << read;
         }
-        EXPECT_FALSE(IsAnySetAside()) << "read " << read;
-        EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveFailed)) << "read " << read;
         disk.Fail(0);
-        EXPECT_EQ(Intact(PreferenceStore(file, presenter)), kKeys) << "read " << read;
+        const PreferenceStore next(file, presenter);
+        const bool isSaved = next.GetInt(Key(0)) == 1;
+        EXPECT_EQ(Intact(next), isSaved ? kKeys - 1 : kKeys) << "read " << read;
+        EXPECT_TRUE(isLoaded || !isSaved) << "read " << read;
+        EXPECT_EQ(notices.shown.size(), isSaved ? 0 : 1) << "read " << read;
+        EXPECT_FALSE(IsAnySetAside()) << "read " << read;
+        failedStarts += isLoaded ? 0 : 1;
     }
+    EXPECT_GT(failedStarts, 0);
 }
 
 TEST_F(Storage, EverySaveIsInTheFileItself) {

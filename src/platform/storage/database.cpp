@@ -4,7 +4,6 @@
 #include "platform/presenter.h"
 
 #include <sqlite3.h>
-
 #include <unistd.h>
 
 #include <charconv>
@@ -48,7 +47,7 @@ auto Retrying(const std::filesystem::path& file, const Work& work) {
             return work();
         } catch (const SqlError& error) {
             if (!error.IsDiskFault() || attempt == kAttempts) throw;
-            LogWarning("cannot read {}: {}; trying again", file.string(), error.what());
+            LogWarning("{}: {}; trying again", file.string(), error.what());
         }
     }
 }
@@ -101,16 +100,15 @@ void Database::Open() {
 }
 
 void Database::OpenFile() {
-    _sql.reset();
     _sql.emplace(_file.string(), SqlConnection::Access::ReadWrite);
     _sql->RunScript("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = OFF");
     CheckIntegrity(*_sql);
     _sql->RunScript("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
     _sql->RunScript(_schema);
     _sql->AllowCheckpointOnClose();
-    _sql->Transact([this] { _sql->RunScript(kStartLog); });
-    _sql->RunScript("PRAGMA synchronous = NORMAL");
     _isOnDisk = true;
+    Write([](SqlConnection& sql) { sql.RunScript(kStartLog); });
+    _sql->RunScript("PRAGMA synchronous = NORMAL");
 }
 
 void Database::OpenCopyInMemory() {
@@ -169,7 +167,7 @@ std::optional<std::vector<SqlRow>> Database::Read(const char* statement, std::in
 bool Database::Write(const std::function<void(SqlConnection&)>& work) {
     if (!_isOnDisk) return false;
     try {
-        _sql->Transact([&] { work(*_sql); });
+        Retrying(_file, [&] { _sql->Transact([&] { work(*_sql); }); });
         _isFaultReported = false;
     } catch (const SqlError& error) {
         ReportFault("write", error.what());
