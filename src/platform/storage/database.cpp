@@ -11,7 +11,7 @@
 namespace qv {
 namespace {
 
-// The first write to an empty log waits for the disk. This one takes that wait, so that no save in play does.
+// Written when the file is opened, so that one that cannot be written is known, and reported, from the start.
 constexpr char kStartLog[] = "PRAGMA user_version = 1";
 
 // A disk that fails one read mostly gives it at the next; one that fails this many times running is failing.
@@ -177,6 +177,8 @@ bool Database::Write(const std::function<void(SqlConnection&)>& work) {
     return true;
 }
 
+// Each save waits for the disk here, twice or so: without that, a power cut just after a merge could leave pages of the
+// file half written and the log that would mend them already started again.
 void Database::MergeLog() {
     try {
         _sql->RunScript("PRAGMA wal_checkpoint(PASSIVE)");

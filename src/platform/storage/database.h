@@ -10,9 +10,9 @@ namespace qv {
 class PresenterSlot;
 
 // A SQLite file that never stops the game: a damaged one is set aside, one that cannot be read or written is left
-// as it is and only read from memory, and both are reported. A write goes to the write-ahead log, so it outlives a
-// killed process without waiting for the disk, and is then merged into the file, which so holds every save; only
-// Settle and closing wait for the disk.
+// as it is and only read from memory, and both are reported. A write goes to the write-ahead log, so that a killed
+// process leaves it whole, and is merged into the file at once, so that the file alone, as a copy or a reader that
+// may not write sees it, holds every save.
 class Database {
 public:
     // `schema` creates the tables that are missing and selects every column that will be read.
