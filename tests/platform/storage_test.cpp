@@ -4,8 +4,13 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"
 #include "playtest/temporary_folder.h"
+#include "support/failing_reads.h"
 
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,10 +22,81 @@
 namespace qv {
 namespace {
 
+struct Notices final : Presenter {
+    void ShowAdvert(AdvertCard) override {}
+    void ShowLeaderboard(const std::vector<LeaderboardRow>&) override {}
+    void ShowAchievements(const std::vector<AchievementRow>&) override {}
+    void ShowUnlocked(const AchievementRow&) override {}
+    void ShowNotice(Notice notice) override { shown.push_back(notice); }
+
+    std::vector<Notice> shown;
+};
+
 struct Storage : testing::Test {
+    Storage() { presenter.Attach(&notices); }
+    ~Storage() override { presenter.Attach(nullptr); }
+
+    std::string Wal() const { return file.string() + "-wal"; }
+    bool IsAnySetAside() const {
+        return std::filesystem::exists(file.string() + ".damaged-1") || std::filesystem::exists(Wal() + ".damaged-1");
+    }
+
     TemporaryFolder folder;
     std::filesystem::path file = folder.path / "preferences.db";
+    Notices notices;
     PresenterSlot presenter;
+};
+
+// Forty keys whose last save is still in the log, as a killed process leaves them.
+struct StorageOnAFailingDisk : Storage {
+    static constexpr int kKeys = 40;
+
+    StorageOnAFailingDisk() {
+        {
+            SqlConnection sql(file.string(), SqlConnection::Access::ReadWrite);
+            sql.RunScript(
+                "PRAGMA journal_mode = WAL; CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+            for (const int round : {-1, 0}) {
+                for (int key = 0; key < kKeys; ++key) {
+                    sql.Run("REPLACE INTO preferences VALUES (?, ?)", {Key(key), std::int64_t{ValueOf(key) + round}});
+                }
+                if (round < 0) sql.RunScript("PRAGMA wal_checkpoint(TRUNCATE)");
+            }
+        }
+        std::filesystem::remove(file.string() + "-shm");
+        database = *ReadWholeFile(file);
+        log = *ReadWholeFile(Wal());
+    }
+
+    // The reads that a start makes until the store is loaded.
+    int ReadsOfAStart() {
+        PutBack();
+        disk.Reset();
+        const PreferenceStore store(file, presenter);
+        return disk.Reads();
+    }
+
+    static std::string Key(int key) { return "level_" + std::to_string(key); }
+    static int ValueOf(int key) { return 1000 + key; }
+
+    void PutBack() {
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        WriteWholeFile(file, database);
+        WriteWholeFile(Wal(), log);
+        notices.shown.clear();
+    }
+
+    // How many of the keys hold their saved value.
+    static int Intact(const PreferenceStore& store) {
+        int intact = 0;
+        for (int key = 0; key < kKeys; ++key) intact += store.GetInt(Key(key)) == ValueOf(key) ? 1 : 0;
+        return intact;
+    }
+
+    std::string database;
+    std::string log;
+    FailingReads disk;
 };
 
 TEST_F(Storage, AKilledProcessLeavesItsLastSave) {
@@ -102,6 +178,137 @@ TEST_F(Storage, PlayGoesOnWithoutAFolder) {
     store.SetInt("money", 5);
     store.Save();
     EXPECT_EQ(store.GetInt("money"), 5);
+}
+
+TEST_F(StorageOnAFailingDisk, OneFailedReadAtStartUpIsTriedAgainAndLosesNothing) {
+    const int reads = ReadsOfAStart();
+    ASSERT_GT(reads, 3);
+    for (int read = 1; read <= reads; ++read) {
+        PutBack();
+        disk.Reset();
+        disk.Fail(read);
+        {
+            PreferenceStore store(file, presenter);
+            ASSERT_EQ(disk.Failures(), 1) << "read " << read;
+            EXPECT_EQ(Intact(store), kKeys) << "read " << read;
+            store.SetInt("later", read);
+            store.Save();
+        }
+        disk.Fail(0);
+        const PreferenceStore store(file, presenter);
+        EXPECT_EQ(Intact(store), kKeys) << "read " << read;
+        EXPECT_EQ(store.GetInt("later"), read) << "read " << read;
+        EXPECT_FALSE(IsAnySetAside()) << "read " << read;
+        EXPECT_THAT(notices.shown, testing::IsEmpty()) << "read " << read;
+    }
+}
+
+// From the read at which the disk starts to fail, either the store has all it needs and plays on saving, or it plays
+// on without saving and with the notice.
+TEST_F(StorageOnAFailingDisk, ALastingReadFaultPlaysOnWithTheNoticeAndLeavesTheFilesAsTheyAre) {
+    const int reads = ReadsOfAStart();
+    int failedStarts = 0;
+    for (int read = 1; read <= reads; ++read) {
+        PutBack();
+        disk.Reset();
+        disk.Fail(read, true);
+        bool isLoaded = false;
+        {
+            PreferenceStore store(file, presenter);
+            isLoaded = Intact(store) == kKeys;
+            store.SetInt(Key(0), 1);
+            store.Save();
+            EXPECT_EQ(store.GetInt(Key(0)), 1) << "read " << read;
+        }
+        disk.Fail(0);
+        const PreferenceStore next(file, presenter);
+        const bool isSaved = next.GetInt(Key(0)) == 1;
+        EXPECT_EQ(Intact(next), isSaved ? kKeys - 1 : kKeys) << "read " << read;
+        EXPECT_TRUE(isLoaded || !isSaved) << "read " << read;
+        EXPECT_EQ(notices.shown.size(), isSaved ? 0 : 1) << "read " << read;
+        EXPECT_FALSE(IsAnySetAside()) << "read " << read;
+        failedStarts += isLoaded ? 0 : 1;
+    }
+    EXPECT_GT(failedStarts, 0);
+}
+
+TEST_F(Storage, EverySaveIsInTheFileItself) {
+    PreferenceStore store(file, presenter);
+    for (int money = 1; money <= 3; ++money) {
+        store.SetInt("money", money);
+        store.Save();
+        const std::filesystem::path copy = folder.path / "copy.db";
+        WriteWholeFile(copy, *ReadWholeFile(file));
+        EXPECT_EQ(PreferenceStore(copy, presenter).GetInt("money"), money);
+        SqlConnection readOnly(file.string(), SqlConnection::Access::Frozen);
+        EXPECT_EQ(readOnly.Run("SELECT value FROM preferences WHERE key = 'money'").at(0).Integer(0), money);
+    }
+}
+
+// Made unchangeable even for the superuser, as a read-only disk is; false where the file system cannot.
+bool Freeze(const std::filesystem::path& path, bool isFrozen) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    int flags = 0;
+    bool isDone = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = isFrozen ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    isDone = isDone && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    close(file);
+    return isDone;
+}
+
+TEST_F(Storage, AReadOnlyFolderShowsTheLastSaveOfAKilledProcess) {
+    const auto saveAndDie = [this] {
+        PreferenceStore store(file, presenter);
+        for (int money = 1; money <= 3; ++money) {
+            store.SetInt("money", money);
+            store.Save();
+        }
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+    const std::filesystem::path files[] = {file, Wal(), folder.path};
+    for (const auto& path : files) {
+        if (!Freeze(path, true)) GTEST_SKIP() << "this file system cannot make " << path << " read-only";
+    }
+    {
+        PreferenceStore store(file, presenter);
+        EXPECT_EQ(store.GetInt("money"), 3);
+        store.SetInt("money", 4);
+        store.Save();
+    }
+    for (const auto& path : files) Freeze(path, false);
+    EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveFailed));
+    EXPECT_EQ(PreferenceStore(file, presenter).GetInt("money"), 3);
+}
+
+TEST_F(StorageOnAFailingDisk, AReadOnlyFolderShowsTheSaveInALogThatAnEarlierRunLeftUnmerged) {
+    PutBack();
+    const std::filesystem::path files[] = {file, Wal(), folder.path};
+    for (const auto& path : files) {
+        if (!Freeze(path, true)) GTEST_SKIP() << "this file system cannot make " << path << " read-only";
+    }
+    const int intact = Intact(PreferenceStore(file, presenter));
+    for (const auto& path : files) Freeze(path, false);
+    EXPECT_EQ(intact, kKeys);
+    EXPECT_EQ(ReadWholeFile(file), database);
+    EXPECT_EQ(ReadWholeFile(Wal()), log);
+}
+
+TEST_F(Storage, NumbersBeyondTheIntegerRangeAreClamped) {
+    {
+        PreferenceStore store(file, presenter);
+        store.SetInt("money", 0);
+        store.Save();
+    }
+    {
+        SqlConnection sql(file.string(), SqlConnection::Access::ReadWrite);
+        sql.Run("REPLACE INTO preferences VALUES ('high', ?), ('low', ?)",
+                {std::int64_t{1} << 40, -(std::int64_t{1} << 40)});
+    }
+    const PreferenceStore store(file, presenter);
+    EXPECT_EQ(store.GetInt("high"), INT_MAX);
+    EXPECT_EQ(store.GetInt("low"), INT_MIN);
 }
 
 TEST_F(Storage, ASecondCopyIsRefused) {

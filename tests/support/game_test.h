@@ -22,6 +22,7 @@ protected:
     Playtest& Game();
     // Quits, and launches again on the same data.
     Playtest& Restart();
+    void Quit() { _game.reset(); }
 
     // Lines of the playtest protocol, separated by ";". A refused one ends the test.
     void Do(std::string_view script);

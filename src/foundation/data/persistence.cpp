@@ -8,14 +8,26 @@
 #include "foundation/data/user_data.h"
 #include "foundation/media/resource_manager.h"
 #include "platform/device.h"
+#include "platform/log.h"
 
 namespace qv {
 namespace {
 
+// Brings a stored value into its range, and says so when it was out of it; `unset` stands for the lowest. The store
+// has already told of a number that it brought to the limits of an int.
+int InRange(std::string_view key, int stored, int lowest, int highest, int unset) {
+    using Limits = std::numeric_limits<int>;
+    const int value = std::clamp(stored, lowest, highest);
+    const bool isTold = stored == unset || stored == Limits::min() || stored == Limits::max();
+    if (value != stored && !isTold) LogWarning("the stored {} of {} is out of range; {} is used", stored, key, value);
+    return value;
+}
+
 // The key of entry i is the prefix followed by i.
-void LoadArray(std::string_view prefix, std::span<int> values, int lowest, int highest) {
+void LoadArray(std::string_view prefix, std::span<int> values, int lowest, int highest, int unset) {
     for (std::size_t i = 0; i < values.size(); ++i) {
-        values[i] = std::clamp(Device().preferences.GetInt(fmt::format("{}{}", prefix, i), lowest), lowest, highest);
+        const std::string key = fmt::format("{}{}", prefix, i);
+        values[i] = InRange(key, Device().preferences.GetInt(key, lowest), lowest, highest, unset);
     }
 }
 
@@ -25,12 +37,13 @@ void SaveArray(std::string_view prefix, std::span<const int> values) {
 }
 
 void LoadProgress() {
-    LoadArray("high_score_", UserData.HighScore, 0, std::numeric_limits<int>::max());
-    LoadArray("player_level_", UserData.PlayerLevel, 1, Globals.MaxFighterLevel);
-    LoadArray("skill_level_", UserData.SkillLevel, 1, Globals.MaxSkillLevel);
-    LoadArray("clear_stage", UserData.ClearStage, 1, Globals.FinalStage + 1);
+    constexpr int kUnsetLevel = 0;
+    LoadArray("high_score_", UserData.HighScore, 0, std::numeric_limits<int>::max(), 0);
+    LoadArray("player_level_", UserData.PlayerLevel, 1, Globals.MaxFighterLevel, kUnsetLevel);
+    LoadArray("skill_level_", UserData.SkillLevel, 1, Globals.MaxSkillLevel, kUnsetLevel);
+    LoadArray("clear_stage", UserData.ClearStage, 1, Globals.FinalStage + 1, 1);
     int& bossStage = UserData.ClearStage[Index(Game_QuarnTypeTag::Game_6x6)];
-    bossStage = std::min(bossStage, Globals.FinalBossStage + 1);
+    bossStage = InRange("clear_stage2", bossStage, 1, Globals.FinalBossStage + 1, 1);
 }
 
 }  // namespace
@@ -40,7 +53,7 @@ void ResourceManager::LoadUserData() {
     const int fighter = store.GetInt("player_type");
     const bool isPlayable = fighter >= 0 && fighter < kPlayableFighters;
 
-    UserData.Money = std::clamp(store.GetInt("money"), 0, kMaxMoney);
+    UserData.Money = InRange("money", store.GetInt("money"), 0, kMaxMoney, 0);
     UserData.PlayerType = isPlayable ? static_cast<PlayerType>(fighter) : PlayerType::Player1;
     UserData.IsOnVolumn = store.GetBool("is_volumn", true);
     UserData.IsOnVibrato = store.GetBool("is_vibrato", true);
@@ -49,7 +62,9 @@ void ResourceManager::LoadUserData() {
     Globals.IsTutorialComplete = store.GetBool("tutorial_gold");
     LoadProgress();
     UserData.AdsCoolTime = store.GetString("ads_cooltime", "2019/12/12 09:00:00 AM");
-    if (!isPlayable) SaveUserData();
+    if (isPlayable) return;
+    LogWarning("the stored fighter {} cannot be played; the first is chosen", fighter);
+    SaveUserData();
 }
 
 void ResourceManager::SaveUserData() const {

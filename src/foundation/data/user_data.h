@@ -30,6 +30,7 @@ struct SavedData {
     void AddMoney(std::int64_t amount);
 
     int GetAllSkillLevelSum() const;
+    bool operator==(const SavedData&) const = default;
     int CurrentPlayerLevel() const { return PlayerLevel[Index(PlayerType)]; }
 };
 

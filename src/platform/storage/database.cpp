@@ -4,17 +4,70 @@
 #include "platform/presenter.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <charconv>
 
 namespace qv {
 namespace {
 
-// The first write to an empty log waits for the disk. This one takes that wait, so that no save in play does.
+// Written when the file is opened, so that one that cannot be written is known, and reported, from the start.
 constexpr char kStartLog[] = "PRAGMA user_version = 1";
+
+// A disk that fails one read mostly gives it at the next; one that fails this many times running is failing.
+constexpr int kAttempts = 3;
+
+// How the integrity check names a page that the disk would not give.
+constexpr std::string_view kUnreadablePage = "unable to get the page. error code=";
+
+// What stopped the check: damage, or the disk failing under it.
+int FaultOf(std::string_view verdict) {
+    const auto found = verdict.find(kUnreadablePage);
+    if (found == std::string_view::npos) return SQLITE_CORRUPT;
+    const std::string_view number = verdict.substr(found + kUnreadablePage.size());
+    int code = SQLITE_CORRUPT;
+    std::from_chars(number.data(), number.data() + number.size(), code);
+    constexpr int kPrimaryCode = 0xff;
+    return code & kPrimaryCode;
+}
 
 void CheckIntegrity(SqlConnection& sql) {
     const auto verdict = sql.Run("PRAGMA quick_check(1)");
-    if (verdict.empty() || verdict[0].Text(0) != "ok") throw SqlError(SQLITE_CORRUPT, "integrity check failed");
+    const std::string text = verdict.empty() ? std::string() : verdict[0].Text(0);
+    if (text == "ok") return;
+    const int fault = FaultOf(text);
+    throw SqlError(fault, fault == SQLITE_CORRUPT ? "integrity check failed" : "a page could not be read");
 }
+
+// Does `work` again while the disk fails under it, up to kAttempts times in all.
+template <class Work>
+auto Retrying(const std::filesystem::path& file, const Work& work) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return work();
+        } catch (const SqlError& error) {
+            if (!error.IsDiskFault() || attempt == kAttempts) throw;
+            LogWarning("{}: {}; trying again", file.string(), error.what());
+        }
+    }
+}
+
+// A folder of this process's own, gone with it.
+struct ScratchFolder {
+    ScratchFolder() {
+        std::error_code error;
+        path = std::filesystem::temp_directory_path(error) / fmt::format("quarn-vexmere-{}", getpid());
+        std::filesystem::create_directories(path, error);
+    }
+    ~ScratchFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::filesystem::path path;
+};
 
 std::string UnusedName(const std::filesystem::path& file) {
     std::error_code error;
@@ -31,14 +84,14 @@ Database::Database(std::filesystem::path file, const char* schema, PresenterSlot
     try {
         Open();
     } catch (const SqlError& error) {
-        ReportWriteFault(error.what());
+        ReportFault("open", error.what());
         OpenCopyInMemory();
     }
 }
 
 void Database::Open() {
     try {
-        OpenFile();
+        Retrying(_file, [this] { OpenFile(); });
     } catch (const SqlError& error) {
         _sql.reset();
         if (!error.IsDamage() || !SetAside()) throw;
@@ -62,14 +115,32 @@ void Database::OpenCopyInMemory() {
     _isOnDisk = false;
     _sql.emplace(":memory:", SqlConnection::Access::ReadWrite);
     try {
-        SqlConnection frozen(_file.string(), SqlConnection::Access::Frozen);
-        CheckIntegrity(frozen);
-        _sql->CopyFrom(frozen);
+        Retrying(_file, [this] { CopyFileInto(*_sql); });
         _sql->RunScript(_schema);
     } catch (const SqlError&) {
         _sql.emplace(":memory:", SqlConnection::Access::ReadWrite);
         _sql->RunScript(_schema);
     }
+}
+
+void Database::CopyFileInto(SqlConnection& memory) const {
+    const std::string log = _file.string() + "-wal";
+    std::error_code error;
+    if (std::filesystem::file_size(log, error) == 0 || error) {
+        SqlConnection frozen(_file.string(), SqlConnection::Access::Frozen);
+        CheckIntegrity(frozen);
+        return memory.CopyFrom(frozen);
+    }
+    // Only a connection that may write reads a log, and an earlier run may have left one unmerged.
+    const ScratchFolder scratch;
+    const std::filesystem::path copy = scratch.path / _file.filename();
+    constexpr auto kOverwrite = std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy_file(_file, copy, kOverwrite, error);
+    if (!error) std::filesystem::copy_file(log, copy.string() + "-wal", kOverwrite, error);
+    if (error) throw SqlError(SQLITE_IOERR, "its files could not be copied");
+    SqlConnection readable(copy.string(), SqlConnection::Access::ReadWrite);
+    CheckIntegrity(readable);
+    memory.CopyFrom(readable);
 }
 
 bool Database::SetAside() {
@@ -85,9 +156,10 @@ bool Database::SetAside() {
 
 std::optional<std::vector<SqlRow>> Database::Read(const char* statement, std::initializer_list<SqlValue> parameters) {
     try {
-        return _sql->Run(statement, parameters);
+        return Retrying(_file, [&] { return _sql->Run(statement, parameters); });
     } catch (const SqlError& error) {
-        LogError("cannot read {}: {}", _file.string(), error.what());
+        ReportFault("read", error.what());
+        _isOnDisk = false;
         return std::nullopt;
     }
 }
@@ -95,12 +167,24 @@ std::optional<std::vector<SqlRow>> Database::Read(const char* statement, std::in
 bool Database::Write(const std::function<void(SqlConnection&)>& work) {
     if (!_isOnDisk) return false;
     try {
-        _sql->Transact([&] { work(*_sql); });
+        Retrying(_file, [&] { _sql->Transact([&] { work(*_sql); }); });
         _isFaultReported = false;
-        return true;
     } catch (const SqlError& error) {
-        ReportWriteFault(error.what());
+        ReportFault("write", error.what());
         return false;
+    }
+    MergeLog();
+    return true;
+}
+
+// Each save waits for the disk here, twice or so: without that, a power cut just after a merge could leave pages of the
+// file half written and the log that would mend them already started again.
+void Database::MergeLog() {
+    try {
+        _sql->RunScript("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const SqlError& error) {
+        // The save is whole in the log, which the next start merges; the file alone holds the one before.
+        LogWarning("cannot merge the log into {}: {}; the next save tries again", _file.string(), error.what());
     }
 }
 
@@ -110,14 +194,14 @@ void Database::Settle() {
         _sql->RunScript("PRAGMA wal_checkpoint(TRUNCATE)");
         _sql->RunScript(kStartLog);
     } catch (const SqlError& error) {
-        ReportWriteFault(error.what());
+        ReportFault("write", error.what());
     }
 }
 
-void Database::ReportWriteFault(const char* reason) {
+void Database::ReportFault(const char* doing, const char* reason) {
     if (_isFaultReported) return;
     _isFaultReported = true;
-    LogError("cannot write {}: {}; play goes on, but progress is not saved", _file.string(), reason);
+    LogError("cannot {} {}: {}; play goes on, but progress is not saved", doing, _file.string(), reason);
     _presenter.Notify(Notice::SaveFailed);
 }
 

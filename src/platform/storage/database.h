@@ -9,15 +9,16 @@ namespace qv {
 
 class PresenterSlot;
 
-// A SQLite file that never stops the game: a damaged one is set aside, one that cannot be written is only read,
-// and both are reported. A write goes to the write-ahead log, so it outlives a killed process without ever
-// waiting for the disk; only Settle and closing wait for it.
+// A SQLite file that never stops the game: a damaged one is set aside, one that cannot be read or written is left
+// as it is and only read from memory, and both are reported. A write goes to the write-ahead log, so that a killed
+// process leaves it whole, and is merged into the file at once, so that the file alone, as a copy or a reader that
+// may not write sees it, holds every save.
 class Database {
 public:
     // `schema` creates the tables that are missing and selects every column that will be read.
     Database(std::filesystem::path file, const char* schema, PresenterSlot& presenter);
 
-    // Nothing when the read fails.
+    // Nothing when the read fails; from then on nothing is written, lest what could not be read be written over.
     std::optional<std::vector<SqlRow>> Read(const char* statement, std::initializer_list<SqlValue> parameters = {});
 
     // Stores all that `work` writes, or none of it and answers false.
@@ -30,8 +31,10 @@ private:
     void Open();
     void OpenFile();
     void OpenCopyInMemory();
+    void CopyFileInto(SqlConnection& memory) const;
     bool SetAside();
-    void ReportWriteFault(const char* reason);
+    void MergeLog();
+    void ReportFault(const char* doing, const char* reason);
 
     std::filesystem::path _file;
     const char* _schema;

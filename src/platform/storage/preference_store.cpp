@@ -1,5 +1,8 @@
 #include "platform/storage/preference_store.h"
 
+#include "platform/log.h"
+
+#include <limits>
 #include <utility>
 
 namespace qv {
@@ -26,7 +29,11 @@ const T* PreferenceStore::Find(std::string_view key) const {
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
     const auto* number = Find<std::int64_t>(key);
-    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
+    if (!number) return fallback;
+    if (std::in_range<int>(*number)) return static_cast<int>(*number);
+    const int nearest = *number < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    LogWarning("the stored {} of {} is beyond the range of a number; {} is used", *number, key, nearest);
+    return nearest;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {

@@ -43,6 +43,10 @@ bool SqlError::IsDamage() const {
     return _code == SQLITE_CORRUPT || _code == SQLITE_NOTADB || _code == SQLITE_ERROR;
 }
 
+bool SqlError::IsDiskFault() const {
+    return _code == SQLITE_IOERR;
+}
+
 SqlConnection::SqlConnection(const std::string& file, Access access) : _handle(nullptr, sqlite3_close) {
     const bool isFrozen = access == Access::Frozen;
     const std::string uri = "file:" + PercentEncode(file) + (isFrozen ? "?immutable=1" : "");

@@ -29,6 +29,8 @@ public:
 
     // The fault is in the file's content, and not in the disk under it.
     bool IsDamage() const;
+    // The disk failed to do what was asked of it, which it may do when asked again.
+    bool IsDiskFault() const;
 
 private:
     int _code;

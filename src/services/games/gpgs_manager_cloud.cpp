@@ -54,8 +54,13 @@ void GpgsManager::OpenAndCommit() {
 
 void GpgsManager::OpenAndRead() {
     const auto onRead = Owned(this, [this](SavedGameStatus status, const std::string& text) {
-        if (status != Success) LogInfo("Failed Load");
-        EndLoad(status == Success && ApplyCloudRecord(text));
+        if (status != Success) {
+            LogInfo("Failed Load");
+            return EndLoad(false);
+        }
+        const bool isApplied = ApplyCloudRecord(text);
+        if (!isApplied && !text.empty()) LogWarning("the cloud save is no whole record, and nothing of it is loaded");
+        EndLoad(isApplied);
     });
     Device().games.OpenSavedGame(SavedGameName(),
                                  Owned(this, [this, onRead](SavedGameStatus status, const SavedGameMetadata& opened) {

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace qv {
+
+// While it lives, SQLite reads its files through a disk that fails the reads it is told to, as a failing disk does:
+// with SQLITE_IOERR_READ and nothing read. Reads are counted from its creation or the last Reset.
+class FailingReads {
+public:
+    FailingReads();
+    ~FailingReads();
+    FailingReads(const FailingReads&) = delete;
+    FailingReads& operator=(const FailingReads&) = delete;
+
+    // Counting from 1, read `read` fails; and so do all after it when `isLasting`.
+    void Fail(int read, bool isLasting = false);
+    void Reset();
+
+    int Reads() const;
+    int Failures() const;
+};
+
+}  // namespace qv
