@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <cstdlib>
+#include <iterator>
 
 namespace qv {
 namespace {
@@ -20,6 +21,7 @@ spdlog::logger MakeLogger() {
 
 void WriteLog(LogLevel level, std::string_view line) {
     constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    static_assert(std::size(kLevels) == static_cast<std::size_t>(LogLevel::Error) + 1);
     static spdlog::logger logger = MakeLogger();
     logger.log(kLevels[static_cast<int>(level)], spdlog::string_view_t(line.data(), line.size()));
     if (logObserver) logObserver(level, line);

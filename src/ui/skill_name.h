@@ -7,8 +7,8 @@
 namespace qv {
 
 // What the object of each skill's button is called.
-inline constexpr std::array<const char*, kCountOf<SkillType>> kSkillButtonNames{
-    "HorizontalLaser", "VerticalLaser", "GuidMissile", "Frozen",      "EMP",
-    "Nuclear",         "Timer",         "Lightning",   "BlockDestroy"};
+inline constexpr auto kSkillButtonNames =
+    TableOf<SkillType, const char*>({"HorizontalLaser", "VerticalLaser", "GuidMissile", "Frozen", "EMP", "Nuclear",
+                                     "Timer", "Lightning", "BlockDestroy"});
 
 }  // namespace qv

@@ -15,7 +15,7 @@ namespace {
 
 void LogStageStart() {
     // The reports' names for the boards, which are not the menu's.
-    constexpr std::array kModes{"Easy", "Hard", "Boss"};
+    constexpr auto kModes = TableOf<Game_QuarnTypeTag, const char*>({"Easy", "Hard", "Boss"});
     const int board = Index(Globals.GameQuarnType);
     const std::string stage = fmt::format("{}{}", kModes[board], Globals.StageNumber);
     const std::string furthest = fmt::format("{}{}", kModes[board], UserData.ClearStage[board]);

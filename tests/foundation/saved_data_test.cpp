@@ -221,9 +221,13 @@ TEST_F(Foundation, APooledCopyComesBackCleanAndOnlyOnce) {
     Component& first = pool.Rent();
     first.Self().SetLocalScale(5);
     After(first.Use(), 0.1f, [] { FAIL() << "a timer outlived its use"; });
+    const Rented<Component> firstUse(first);
     pool.Return(first);
     pool.Return(first);
+    EXPECT_FALSE(firstUse);
     EXPECT_EQ(&pool.Rent(), &first);
+    EXPECT_TRUE(Rented<Component>(first));
+    EXPECT_FALSE(firstUse) << "a handle on one use stays false when the copy is rented again";
     EXPECT_NE(&pool.Rent(), &first);
     EXPECT_EQ(first.Self().LocalScale(), Vec3(1));
     Game().Wait(0.2f);

@@ -10,10 +10,11 @@ namespace {
 
 constexpr std::string_view kScenes[] = {"Splash", "Agree", "Gdpr",     "MoreGame", "Intro",       "Main",  "Fighter",
                                         "Skill",  "Shop",  "Tutorial", "Play",     "LeaderBoard", "Debug", "SkillTest"};
-constexpr std::string_view kSkills[] = {"HorizontalLaser", "VerticalLaser", "GuidMissile", "Frozen",      "EMP",
-                                        "Nuclear",         "Timer",         "Lightning",   "BlockDestroy"};
-constexpr std::string_view kBoards[] = {"4x4", "5x5", "6x6"};
-constexpr std::string_view kDirections[] = {"left", "right", "up", "down"};
+constexpr auto kSkills =
+    TableOf<SkillType, std::string_view>({"HorizontalLaser", "VerticalLaser", "GuidMissile", "Frozen", "EMP", "Nuclear",
+                                          "Timer", "Lightning", "BlockDestroy"});
+constexpr auto kBoards = TableOf<Game_QuarnTypeTag, std::string_view>({"4x4", "5x5", "6x6"});
+constexpr auto kDirections = TableOf<InputDirection, std::string_view>({"left", "right", "up", "down"});
 
 template <class Tag>
 std::optional<Tag> Named(std::span<const std::string_view> names, std::string_view name) {

@@ -11,6 +11,7 @@ namespace qv::theme {
 namespace {
 
 constexpr std::array kColorNames{"blue", "green", "red", "amber", "steel"};
+static_assert(kColorNames.size() == static_cast<std::size_t>(ButtonColor::Steel) + 1);
 
 // The top of a button, inside its bevel and above its thick lower edge.
 const Rect kFaceOffsets{{8, 16}, {-8, -4}};

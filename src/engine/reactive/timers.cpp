@@ -20,6 +20,14 @@ struct Timer : Task {
 
     double Overdue() const { return Now(timebase) - due; }
 
+    // In unscaled seconds, so that scaled and unscaled timers can be told apart at any time scale. With no scaled
+    // time in the frame, a scaled timer fell due by the frame's start.
+    double FellDueAgo() const {
+        if (timebase == Timebase::Unscaled) return Overdue();
+        const double scaled = Time::Delta();
+        return scaled > 0 ? Overdue() * Time::UnscaledDelta() / scaled : Time::UnscaledDelta() + Overdue();
+    }
+
     Timebase timebase{};
     double due = 0;
     float period = 0;
@@ -33,7 +41,7 @@ Timer* MostOverdue(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         Timer& timer = *timers[i];
         if (timer.Overdue() < -kTolerance || !timer.IsLive()) continue;
-        if (!found || timer.Overdue() > found->Overdue()) found = &timer;
+        if (!found || timer.FellDueAgo() > found->FellDueAgo()) found = &timer;
     }
     return found;
 }

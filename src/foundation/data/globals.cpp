@@ -23,7 +23,7 @@ void GlobalState::AddScore(int points) {
 }
 
 void GlobalState::MoveNowMoneyOfUserMoney() {
-    constexpr std::array<int, kCountOf<Game_QuarnTypeTag>> kBoardMultiplier{2, 1, 3};
+    constexpr auto kBoardMultiplier = TableOf<Game_QuarnTypeTag, int>({2, 1, 3});
     // The first fighter's perk: a tenth of what it earns stays behind, to be paid again.
     constexpr float kFirstFighterShare = 0.9f;
     constexpr int kMillion = 1'000'000;

@@ -45,7 +45,8 @@ struct GlobalState {
     float BulletTextEffectDuration = 1;
 
     // Fighter and skills
-    static constexpr std::array<float, kPlayableFighters> DefaultMoveValue{0.333f, 0.5f, 0.7f};  // between volleys
+    static constexpr auto DefaultMoveValue =
+        TableOf<kPlayableFighters, float>({0.333f, 0.5f, 0.7f});  // between volleys
     static constexpr int DefaultDoubleShotNum = 20;
     static constexpr float DefaultLaserDuration = 5;
     static constexpr int DefaultLaserNum = 20;

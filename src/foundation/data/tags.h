@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <type_traits>
 
 namespace qv {
@@ -13,6 +15,21 @@ constexpr int Index(Tag tag) {
 
 template <class Tag>
 constexpr int kCountOf = Index(Tag::End);
+
+// A table with one entry for each of `Count` things. Its length is that of the entries, so that a missing or a spare
+// one does not compile, where a short initialiser of a std::array would be filled up with empty entries unseen.
+template <std::size_t Count, class T, std::size_t N>
+constexpr std::array<T, N> TableOf(const T (&entries)[N]) {
+    static_assert(N == Count, "the table needs one entry for each");
+    return std::to_array(entries);
+}
+
+// The same, with one entry for each tag, in the tag's order.
+template <class Tag, class T, std::size_t N>
+requires std::is_enum_v<Tag>
+constexpr std::array<T, N> TableOf(const T (&entries)[N]) {
+    return TableOf<kCountOf<Tag>, T>(entries);
+}
 
 // The value is the scene's build index.
 enum class GameSceneTag {

@@ -16,8 +16,8 @@ constexpr int kLanguageCount = Index(LanguageTag::Non);
 // Owns the text tables and the choice of language.
 class TextManager : public SingletonBase<TextManager> {
 public:
-    static constexpr std::array<std::string_view, kLanguageCount> Languages{"한국어", "ENG", "日本語", "简体中文",
-                                                                            "繁體中文"};
+    static constexpr auto Languages =
+        TableOf<kLanguageCount, std::string_view>({"한국어", "ENG", "日本語", "简体中文", "繁體中文"});
 
     std::array<std::shared_ptr<const Font>, kCountOf<FontTag>> Fonts;
     Table LocalizeText;

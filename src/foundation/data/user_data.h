@@ -19,7 +19,7 @@ struct SavedData {
     std::array<int, kCountOf<qv::PlayerType>> PlayerLevel{};
     std::array<int, kCountOf<SkillType>> SkillLevel{};
     // Per board, the next stage to play.
-    std::array<int, kCountOf<Game_QuarnTypeTag>> ClearStage{1, 1, 1};
+    std::array<int, kCountOf<Game_QuarnTypeTag>> ClearStage = TableOf<Game_QuarnTypeTag, int>({1, 1, 1});
     std::string AdsCoolTime = "00";
     bool IsOnVolumn = true;
     bool IsOnVibrato = true;

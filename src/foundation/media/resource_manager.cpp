@@ -2,16 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include "engine/assets/material.h"
 #include "engine/audio/audio_source.h"
 #include "engine/text/font.h"
+#include "foundation/data/enemy_tags.h"
 #include "foundation/data/globals.h"
 
 namespace qv {
 namespace {
 
 const std::vector<Template>& Templates(std::vector<Template>& cache, std::string_view prefix,
-                                       std::initializer_list<std::string_view> names) {
+                                       std::span<const std::string_view> names) {
     if (!cache.empty()) return cache;
     for (const std::string_view name : names) cache.push_back(LoadTemplate(fmt::format("{}{}", prefix, name)));
     return cache;
@@ -31,37 +34,37 @@ void ResourceManager::OnCreate() {
 }
 
 void ResourceManager::LoadSounds() {
-    constexpr std::array<std::string_view, kCountOf<AudioType>> kNames{"snd_title",
-                                                                       "snd_menu_select",
-                                                                       "2",
-                                                                       "4",
-                                                                       "8",
-                                                                       "16",
-                                                                       "32",
-                                                                       "64",
-                                                                       "128",
-                                                                       "256",
-                                                                       "512",
-                                                                       "1024",
-                                                                       "2048",
-                                                                       "snd_quarn_slide",
-                                                                       "snd_bullet_fire",
-                                                                       "snd_bullet_fire2",
-                                                                       "snd_enemy_destroy",
-                                                                       "snd_enemy_hit",
-                                                                       "snd_skill_1",
-                                                                       "snd_skill_2",
-                                                                       "snd_skill_3",
-                                                                       "snd_skill_4",
-                                                                       "snd_skill_5",
-                                                                       "snd_skill_6",
-                                                                       "snd_skill_7",
-                                                                       "snd_skill_8",
-                                                                       "snd_skill_9",
-                                                                       "snd_stage_change",
-                                                                       "snd_ufo_move",
-                                                                       "snd_slot_rotate",
-                                                                       "snd_slot_select"};
+    constexpr auto kNames = TableOf<AudioType, std::string_view>({"snd_title",
+                                                                  "snd_menu_select",
+                                                                  "2",
+                                                                  "4",
+                                                                  "8",
+                                                                  "16",
+                                                                  "32",
+                                                                  "64",
+                                                                  "128",
+                                                                  "256",
+                                                                  "512",
+                                                                  "1024",
+                                                                  "2048",
+                                                                  "snd_quarn_slide",
+                                                                  "snd_bullet_fire",
+                                                                  "snd_bullet_fire2",
+                                                                  "snd_enemy_destroy",
+                                                                  "snd_enemy_hit",
+                                                                  "snd_skill_1",
+                                                                  "snd_skill_2",
+                                                                  "snd_skill_3",
+                                                                  "snd_skill_4",
+                                                                  "snd_skill_5",
+                                                                  "snd_skill_6",
+                                                                  "snd_skill_7",
+                                                                  "snd_skill_8",
+                                                                  "snd_skill_9",
+                                                                  "snd_stage_change",
+                                                                  "snd_ufo_move",
+                                                                  "snd_slot_rotate",
+                                                                  "snd_slot_select"});
     AudioSourcePrefab = LoadTemplate("Prefab/Object/AudioSource");
     for (std::size_t i = 0; i < kNames.size(); ++i)
         AudioClips[i] = LoadSound(fmt::format("Sound/Effect/{}", kNames[i]));
@@ -80,7 +83,8 @@ void ResourceManager::LoadTemplates() {
 }
 
 const std::array<FontPtr, kCountOf<FontTag>>& ResourceManager::LoadFont() {
-    constexpr std::array kNames{"NanumGothicBold", "NanumGothic", "PressStart2PRegular2", "DungGeunMo"};
+    constexpr auto kNames =
+        TableOf<FontTag, const char*>({"NanumGothicBold", "NanumGothic", "PressStart2PRegular2", "DungGeunMo"});
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         if (!_fontPrefabs[i]) _fontPrefabs[i] = qv::LoadFont(fmt::format("Fonts & Materials/{}", kNames[i]));
     }
@@ -106,7 +110,8 @@ const MaterialPtr& ResourceManager::LoadDefaultSpriteMaterial() {
 const std::vector<ClipPtr>& ResourceManager::LoadEnemyAnimation() {
     if (!_enemyAnimationClip.empty()) return _enemyAnimationClip;
     for (int group = 1; group <= Globals.EnemyTypeNum; ++group) {
-        for (const char* color : {"blue", "green", "orange", "purple", "red", "white"}) {
+        for (const char* color :
+             TableOf<EnemyColor, const char*>({"blue", "green", "orange", "purple", "red", "white"})) {
             _enemyAnimationClip.push_back(LoadClip(fmt::format("Animation/Enemy/enemy_{}_{}", group, color)));
         }
     }
@@ -132,15 +137,17 @@ const std::map<EffectType, SpritePtr>& ResourceManager::LoadEffect() {
 
 const std::vector<Template>& ResourceManager::LoadParticleImpackEffect() {
     return Templates(_particleImpactPrefab, "Prefab/Object/Effect/Impack/",
-                     {"EnemyDieParticle", "LightningBlue", "DeadthWhite", "HealGreen", "BulletDust", "SparkleYellow",
-                      "ConfettiExplosion", "BlueFatLaserStart", "RedFatLaserStart", "PurpleFatLaserStart",
-                      "NukeExplosionBlue", "NukeExplosionGreen", "NukeExplosionYellow", "NukeExplosionPurple",
-                      "NukeExplosionRed", "NukeExplosionModular"});
+                     TableOf<ParticleImpactType, std::string_view>(
+                         {"EnemyDieParticle", "LightningBlue", "DeadthWhite", "HealGreen", "BulletDust",
+                          "SparkleYellow", "ConfettiExplosion", "BlueFatLaserStart", "RedFatLaserStart",
+                          "PurpleFatLaserStart", "NukeExplosionBlue", "NukeExplosionGreen", "NukeExplosionYellow",
+                          "NukeExplosionPurple", "NukeExplosionRed", "NukeExplosionModular"}));
 }
 
 const std::vector<Template>& ResourceManager::LoadProjectileEffect() {
     return Templates(_projectileEffectPrefab, "Prefab/Object/Effect/Projectile/",
-                     {"SparkleBlue", "ShadowMissile", "FrostMissile", "BigFireballPurple"});
+                     TableOf<ParticleProjectileType, std::string_view>(
+                         {"SparkleBlue", "ShadowMissile", "FrostMissile", "BigFireballPurple"}));
 }
 
 const Template& ResourceManager::LoadCanvas() {
@@ -149,7 +156,8 @@ const Template& ResourceManager::LoadCanvas() {
 }
 
 const std::vector<Template>& ResourceManager::LoadTutorialPanel() {
-    return Templates(_tutorialPanelPrefab, "Prefab/Ui/Tutorial/", {"Tutorial1Panel"});
+    constexpr std::string_view kPanels[] = {"Tutorial1Panel"};
+    return Templates(_tutorialPanelPrefab, "Prefab/Ui/Tutorial/", kPanels);
 }
 
 void ResourceManager::UnloadAsset() {

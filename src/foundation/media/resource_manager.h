@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -110,7 +111,10 @@ private:
     void LoadTemplates();
     void BuildSkillValues();
     void WatchMoney() const;
-    const SpriteList& Group(SpriteTag tag, std::string_view prefix, std::initializer_list<std::string_view> names);
+    const SpriteList& Group(SpriteTag tag, std::string_view prefix, std::span<const std::string_view> names);
+    const SpriteList& Group(SpriteTag tag, std::string_view prefix, std::initializer_list<std::string_view> names) {
+        return Group(tag, prefix, std::span(names.begin(), names.size()));
+    }
     const SpriteList& Folder(SpriteTag tag, std::string_view folder);
 
     std::array<SpriteList, kCountOf<SpriteTag>> _sprite;

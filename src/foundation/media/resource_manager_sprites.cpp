@@ -5,7 +5,7 @@
 namespace qv {
 
 const SpriteList& ResourceManager::Group(SpriteTag tag, std::string_view prefix,
-                                         std::initializer_list<std::string_view> names) {
+                                         std::span<const std::string_view> names) {
     SpriteList& group = _sprite[Index(tag)];
     if (!group.empty()) return group;
     for (const std::string_view name : names) group.push_back(LoadSprite(fmt::format("{}{}", prefix, name)));
@@ -28,19 +28,19 @@ const SpriteList& ResourceManager::LoadTutorialMainImg() {
 }
 
 const SpriteList& ResourceManager::LoadTutorialSubImg() {
-    return Group(
-        SpriteTag::Ui_Tutorial_Sub, "Sprites/Ui/Main/",
-        {"help_enemy_01", "help_enemy_02", "help_enemy_03", "help_enemy_04", "help_enemy_05", "page_01", "page_02"});
+    return Group(SpriteTag::Ui_Tutorial_Sub, "Sprites/Ui/Main/",
+                 TableOf<TutorialTag, std::string_view>({"help_enemy_01", "help_enemy_02", "help_enemy_03",
+                                                         "help_enemy_04", "help_enemy_05", "page_01", "page_02"}));
 }
 
 const SpriteList& ResourceManager::LoadSkillSprite() {
     return Group(SpriteTag::Ui_Skill, "Sprites/Ui/Skill/icon_skill_",
-                 {"01", "02", "03", "04", "05", "06", "07", "08", "09"});
+                 TableOf<SkillType, std::string_view>({"01", "02", "03", "04", "05", "06", "07", "08", "09"}));
 }
 
 const SpriteList& ResourceManager::LoadSkillShopSprite() {
     return Group(SpriteTag::Ui_Shop_Skill, "Sprites/Ui/Shop/Skill/icon_skill_shop_",
-                 {"01", "02", "07", "04", "05", "06", "03", "08", "09"});
+                 TableOf<SkillType, std::string_view>({"01", "02", "07", "04", "05", "06", "03", "08", "09"}));
 }
 
 const SpriteList& ResourceManager::LoadUiBullet() {
@@ -65,7 +65,8 @@ const SpriteList& ResourceManager::LoadClearOutLine() {
 }
 
 const SpriteList& ResourceManager::LoadFighter() {
-    return Group(SpriteTag::Game_Fighter, "Sprites/Object/Player/player_", {"01", "02", "03"});
+    return Group(SpriteTag::Game_Fighter, "Sprites/Object/Player/player_",
+                 TableOf<kPlayableFighters, std::string_view>({"01", "02", "03"}));
 }
 
 const SpriteList& ResourceManager::LoadFighterFire() {

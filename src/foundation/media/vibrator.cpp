@@ -9,8 +9,8 @@ namespace qv {
 
 void Vibrator::Vibrate(VibrateIntensityTag intensityTag) {
     // Milliseconds that alternate waiting and vibrating.
-    static const std::vector<std::int64_t> _intensity[kCountOf<VibrateIntensityTag>] = {
-        {3, 5, 3, 5, 3, 5}, {1, 50, 1, 50, 1, 50}, {0, 500}, {0, 1000}};
+    static const auto _intensity = TableOf<VibrateIntensityTag, std::vector<std::int64_t>>(
+        {{3, 5, 3, 5, 3, 5}, {1, 50, 1, 50, 1, 50}, {0, 500}, {0, 1000}});
     if (UserData.IsOnVibrato) Device().vibrator.Vibrate(_intensity[Index(intensityTag)]);
 }
 

@@ -7,20 +7,9 @@
 namespace qv {
 
 std::vector<AchievementRow> AchievementCatalogue() {
-    constexpr std::pair<const char*, int> kTotalSteps[] = {
-        {"achievement", 1},          {"achievement_stage_10", 1},  {"achievement_stage_30", 1},
-        {"achievement_stage_60", 1}, {"achievement_stage_100", 1}, {"achievement_stage_150", 1},
-        {"achievement_fever", 1},    {"achievement_13", 1},        {"achievement_21", 1},
-        {"achievement_17", 1},       {"achievement_2", 1},         {"achievement_18", 1},
-        {"achievement__ufo", 1},     {"achievement_ufo", 100},     {"achievement_15", 1},
-        {"achievement_5", 1},        {"achievement_6", 1},         {"achievement_7", 1},
-        {"achievement_16", 1},       {"achievement_3", 5000},      {"achievement_4", 10000},
-        {"achievement_8", 5000},     {"achievement_12", 5000},     {"achievement_11", 5000},
-        {"achievement_9", 5000},     {"achievement_10", 5000},     {"achievement_19", 1},
-        {"achievement_20", 100},     {"achievement_100", 10000}};
-
     std::vector<AchievementRow> rows;
-    for (const auto& [key, totalSteps] : kTotalSteps) rows.push_back({.key = key, .totalSteps = totalSteps});
+    for (const auto& [key, totalSteps] : kAchievementSteps)
+        rows.push_back({.key = std::string(key), .totalSteps = totalSteps});
     return rows;
 }
 

@@ -38,7 +38,7 @@ Color EnemyManager::GetColorByEnemyAbility(EnemyAbility ability) {
 }
 
 bool EnemyManager::IsWarning() const {
-    constexpr int kDownStepsByRow[] = {22, 19, 15, 12};
+    constexpr auto kDownStepsByRow = TableOf<GlobalState::EnemyY, int>({22, 19, 15, 12});
     for (int row = Globals.EnemyY - 1; row >= 0; --row) {
         if (GetEnemyLineExist(row) > 0) return _downMoveNum >= kDownStepsByRow[row];
     }

@@ -26,7 +26,8 @@ namespace qv {
 namespace {
 
 // By button.
-constexpr std::array kBoards{Game_QuarnTypeTag::Game_5x5, Game_QuarnTypeTag::Game_4x4, Game_QuarnTypeTag::Game_6x6};
+constexpr auto kBoards = TableOf<Game_QuarnTypeTag, Game_QuarnTypeTag>(
+    {Game_QuarnTypeTag::Game_5x5, Game_QuarnTypeTag::Game_4x4, Game_QuarnTypeTag::Game_6x6});
 constexpr int kMaxTile = 2048;
 
 }  // namespace
