@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/pointer_router.h"
 #include "foundation/data/text_manager.h"
 #include "platform/device.h"
 #include "platform/http.h"
@@ -50,6 +51,17 @@ TEST_F(MainMenu, TheStageListOpensAtTheNextStageAndStartsAnUnlockedOne) {
     Do("tap EasyBtn; wait 2.5; tap Stage6");
     WaitForScene("Play");
     EXPECT_EQ(Globals.StageNumber, 6);
+}
+
+// The stars of cleared stages stand out over their frames' corners, and the list opens on the next stage's row.
+TEST_F(MainMenu, TheRowThatTheListOpensOnShowsItsStarsWhole) {
+    OpenStages("EasyBtn", Game_QuarnTypeTag::Game_5x5, 7);
+    const Rect list = ScreenRect(*FindObject("StageScrollRect"));
+    for (const char* stage : {"Stage5", "Stage6"}) {
+        const Rect star = ScreenRect(*FindObject(stage)->FindByName("Outline"));
+        EXPECT_LE(star.max.y, list.max.y) << stage;
+        EXPECT_GE(star.min.x, list.min.x) << stage;
+    }
 }
 
 TEST_F(MainMenu, TheLargestBoardShowsNoStageAboveAHundred) {

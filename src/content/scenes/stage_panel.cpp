@@ -11,12 +11,14 @@ using namespace theme;
 
 constexpr float kPitch = Ui_StageSelect::kPitch;
 constexpr int kRows = GlobalState::FinalStage / Ui_StageSelect::kColumns;
-constexpr float kContentHeight = kRows * kPitch;
+// Above the first row, for the stars of the row that the list opens on, which stand out over the frames' tops.
+constexpr float kStarRoom = 20;
+constexpr float kContentHeight = kRows * kPitch + kStarRoom;
 
 void BuildStageButton(Object& root) {
     // The outlines leave room around the frame for the cleared stage's star.
     constexpr Vec2 kOutlineSize{176, 176};
-    Put(root, Center(-1.5f * kPitch, (kContentHeight - kPitch) / 2, {128, 128}));
+    Put(root, Center(-1.5f * kPitch, (kContentHeight - kPitch) / 2 - kStarRoom, {128, 128}));
     AddColor(root, "Backing", Fill({8, 8}), kNight);
     auto& button = root.Add<Button>();
     button.TargetGraphic = AddImage(root, "Outline", Center(0, 0, kOutlineSize), MenuSprite("stage_02"));
