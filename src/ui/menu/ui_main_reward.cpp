@@ -22,7 +22,13 @@ void Ui_Main::ConnectTavrinDoor() {
 
 void Ui_Main::GrantReward(const std::string& reply) const {
     constexpr float kPopupSeconds = 2;
-    const int coins = ParseInt(reply).value_or(0);
+    // The server may end its number with a line end.
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const auto first = reply.find_first_not_of(kBlanks);
+    const std::string_view number =
+        first == std::string::npos ? ""
+                                   : std::string_view(reply).substr(first, reply.find_last_not_of(kBlanks) + 1 - first);
+    const int coins = ParseInt(number).value_or(0);
     if (coins <= 0) return;
     UserData.AddMoney(coins);
     ResourceManager::GetInstance().SaveUserData();
