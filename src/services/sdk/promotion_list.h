@@ -28,6 +28,9 @@ struct PromotionList {
     std::vector<Game> games;
 };
 
+// The screen draws its games from these, and every one is a download.
+constexpr std::size_t kMostGames = 48;
+
 // Nothing when the document is malformed, lacks a decoration or denies this application.
 std::optional<PromotionList> ReadPromotionList(std::string_view document, const PromotionAudience& audience);
 
