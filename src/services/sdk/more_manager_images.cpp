@@ -163,6 +163,7 @@ bool MoreManager::KeepIfSound(std::string& file, PictureSize bound) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (!error && size == 0) return true;
+    if (!error && size > kMaxImageBytes) LogWarning("The promotion picture {} is larger than a download may be", file);
     const auto bytes = error || size > kMaxImageBytes ? std::nullopt : ReadWholeFile(file);
     if (bytes && Fits(*bytes, bound, file)) {
         if (SpritePtr picture = DecodeSprite(*bytes)) {
