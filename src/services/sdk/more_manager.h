@@ -70,7 +70,9 @@ private:
     void Fetch(const std::string& address, PictureSize bound);
     void MarkPresent(const std::string& address, const std::string& file);
     void package_install_check();
-    void CheckNextPicture();
+    void CheckPictures();
+    // The texels decoded.
+    float CheckNextPicture();
     bool KeepIfSound(std::string& file, PictureSize bound);
 
     static inline Ref<MoreManager> _instance;

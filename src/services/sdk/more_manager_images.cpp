@@ -1,5 +1,6 @@
 #include "services/sdk/more_manager.h"
 
+#include "engine/assets/sprite.h"
 #include "engine/widgets/canvas_scaler.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -126,28 +127,39 @@ void MoreManager::MarkPresent(const std::string& address, const std::string& fil
     package_install_check();
 }
 
-// One picture a frame, so that a long list never stands play still.
 void MoreManager::package_install_check() {
     const bool hasAllImages =
         m_nDownloadEtcCnt == std::ssize(g_etcInfo) && m_nDownloadIconCnt == std::ssize(m_IconinfoVector);
     if (!hasAllImages || m_nDownloadIconCnt < kShownGames) return;
     _checked = 0;
-    _checking = EveryFrame([this] { CheckNextPicture(); });
+    _checking = EveryFrame([this] { CheckPictures(); });
 }
 
-void MoreManager::CheckNextPicture() {
+// About 4 MB of pictures a frame, so that a long list never stands play still; a larger one takes a frame alone.
+void MoreManager::CheckPictures() {
+    constexpr float kTexelsPerFrame = 1 << 20;
+    for (float texels = 0; texels < kTexelsPerFrame && _checking.IsActive();) texels += CheckNextPicture();
+}
+
+float MoreManager::CheckNextPicture() {
     const std::size_t index = _checked++;
+    const auto texelsOf = [this](const std::string& file) {
+        const SpritePtr picture = PictureOf(file);
+        return picture ? picture->Texels().x * picture->Texels().y : 0.0f;
+    };
     if (index < g_etcInfo.size()) {
-        if (!KeepIfSound(g_etcInfo[index].strfile, kDecorationBounds[index])) {
-            g_etcInfo[index] = {};
-            _checking.Cancel();
-        }
-        return;
+        if (KeepIfSound(g_etcInfo[index].strfile, kDecorationBounds[index])) return texelsOf(g_etcInfo[index].strfile);
+        g_etcInfo[index] = {};
+        _checking.Cancel();
+        return 0;
     }
     IconInfo& game = m_IconinfoVector[index - g_etcInfo.size()];
     game.nExist = _none_exist;
-    if (!KeepIfSound(game.strImgfile, kGameBound)) return _checking.Cancel();
-    if (index + 1 < g_etcInfo.size() + m_IconinfoVector.size()) return;
+    if (!KeepIfSound(game.strImgfile, kGameBound)) {
+        _checking.Cancel();
+        return 0;
+    }
+    if (index + 1 < g_etcInfo.size() + m_IconinfoVector.size()) return texelsOf(game.strImgfile);
 
     for (IconInfo& listed : m_IconinfoVector) {
         const bool isInstalled = std::count(m_strInstallList.begin(), m_strInstallList.end(), listed.strPackage) > 0;
@@ -155,6 +167,7 @@ void MoreManager::CheckNextPicture() {
     }
     m_bDownloadDone = true;
     _checking.Cancel();
+    return 0;
 }
 
 // A file that is no picture for its place is deleted, so that the next start fetches it afresh. One that is empty
