@@ -42,7 +42,7 @@ std::filesystem::path CacheFolder() {
     return Device().dataFolder / "promotion";
 }
 
-// The last segment has no slash, so the file stays in the cache's folder.
+// The last segment has no slash and ends in the image extension, so the file stays in the cache's folder.
 std::string FileName(const std::string& address) {
     return address.substr(address.rfind('/') + 1);
 }
@@ -70,7 +70,8 @@ void KeepOnly(const std::set<std::string>& names) {
     std::vector<std::filesystem::path> stale;
     for (std::filesystem::directory_iterator entry(CacheFolder(), error), end; !error && entry != end;
          entry.increment(error)) {
-        if (!entry->is_directory(error) && !names.contains(entry->path().filename().string()))
+        std::error_code unknown;
+        if (!entry->is_directory(unknown) && !names.contains(entry->path().filename().string()))
             stale.push_back(entry->path());
     }
     for (const auto& file : stale) std::filesystem::remove(file, error);

@@ -28,7 +28,7 @@ struct PromotionList {
     std::vector<Game> games;
 };
 
-// The screen draws its games from these, and every one is a download.
+// The most games taken from a list, four screens' worth: the screen draws its twelve from them, and each is a download.
 constexpr std::size_t kMostGames = 48;
 
 // Nothing when the document is malformed, lacks a decoration or denies this application.
