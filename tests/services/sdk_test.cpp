@@ -104,14 +104,15 @@ TEST_F(Sdk, APictureLargerThanItsPlaceShowsIsRefusedByItsHeader) {
         bool isTaken;
     };
     const std::vector<Case> cases = {
-        {"0.png", {564, 564}, false, true},
-        {"0.png", {565, 300}, false, false},
+        {"0.png", {176, 176}, false, true},
+        {"0.png", {177, 100}, false, false},
         {"0.png", {4096, 4096}, false, false},
         {"0.png", {4096, 4096}, true, false},
         {"BG_IMG_URL_COL.png", {2304, 4096}, false, true},
         {"BG_IMG_URL_COL.png", {2305, 4096}, false, false},
         {"START_IMG_URL.png", {948, 308}, false, true},
         {"X_IMG_URL.png", {257, 257}, true, false},
+        {"GOTIT_IMG_URL.png", {100, 177}, false, false},
     };
     std::vector<std::string> warnings;
     ObserveLog([&](LogLevel level, std::string_view line) {

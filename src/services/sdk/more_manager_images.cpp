@@ -20,16 +20,21 @@ using enum ZELA_EXIST;
 
 constexpr std::uintmax_t kMaxImageBytes = 4 << 20;
 
-// The most pixels that a place shows: its size at the canvas's largest scale, which the tallest screen gives, rounded
-// up.
-constexpr PictureSize LargestShown(Vec2 place) {
-    constexpr float kLargestScale = Settings::ScreenSize::kLargestSide / CanvasScaler::kDefaultResolution.y;
-    const auto side = [](float units) { return static_cast<std::uint32_t>(units * kLargestScale + 0.99f); };
-    return {side(place.x), side(place.y)};
+// A picture shown at its own size, a texel to the canvas unit, shows no more than its place holds.
+constexpr PictureSize Holding(Vec2 place) {
+    return {static_cast<std::uint32_t>(place.x), static_cast<std::uint32_t>(place.y)};
 }
 
-constexpr PictureSize kGameBound = LargestShown(UIMoregames::kGameSize);
-// In slot order: the backdrop fills the canvas, the got-it badge and the backing lie on a game's place.
+// One fitted into its place shows as many pixels as the place takes at the canvas's largest scale, which the tallest
+// screen gives.
+constexpr PictureSize LargestShown(Vec2 place) {
+    constexpr float kLargestScale = Settings::ScreenSize::kLargestSide / CanvasScaler::kDefaultResolution.y;
+    return Holding(place * kLargestScale + 0.99f);
+}
+
+// A game's icon, its backing and its got-it badge are shown at their own size on the game's place.
+constexpr PictureSize kGameBound = Holding(UIMoregames::kGameSize);
+// In slot order; the backdrop fills the canvas.
 constexpr std::array<PictureSize, 6> kDecorationBounds = {LargestShown(CanvasScaler::kDefaultResolution),
                                                           kGameBound,
                                                           kGameBound,
