@@ -5,6 +5,7 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
-foreach(package IN ITEMS benchmark box2d CLI11 CURL fmt Freetype glm GTest nlohmann_json spdlog SQLite3 tomlplusplus utf8cpp)
+foreach(package IN ITEMS benchmark box2d CLI11 CURL fmt Freetype glm GTest nlohmann_json OpenSSL spdlog SQLite3 tomlplusplus
+    utf8cpp)
     find_package(${package} REQUIRED)
 endforeach()

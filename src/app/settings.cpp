@@ -26,8 +26,8 @@
 namespace qv {
 namespace {
 
-constexpr int kSmallestSide = 320;
-constexpr int kLargestSide = 4096;
+constexpr int kSmallestSide = Settings::ScreenSize::kSmallestSide;
+constexpr int kLargestSide = Settings::ScreenSize::kLargestSide;
 
 // One value of the file, which knows its full key for the sake of complaints.
 class Entry {

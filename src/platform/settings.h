@@ -10,6 +10,9 @@ namespace qv {
 // What differs from one deployment to the next; settings.example.toml explains every value.
 struct Settings {
     struct ScreenSize {
+        static constexpr int kSmallestSide = 320;
+        static constexpr int kLargestSide = 4096;
+
         int width = 720;
         int height = 1280;
     };

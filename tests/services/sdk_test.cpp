@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "foundation/data/user_data.h"
+#include "platform/log.h"
 #include "platform/storage/files.h"
 #include "playtest/simulated_host.h"
 #include "playtest/temporary_folder.h"
@@ -8,11 +9,14 @@
 #include "services/publisher_server.h"
 #include "services/sdk/gdpr_manager.h"
 #include "services/sdk/more_manager.h"
+#include "services/sdk/promotion_list.h"
 #include "services/sdk/reward.h"
 #include "services/sdk/support_tools.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace qv::QZ {
 namespace {
@@ -26,13 +30,21 @@ struct Sdk : testing::Test, PublisherServer {
         engine.emplace();
     }
 
+    // Replies come one a frame, and then the pictures are checked one a frame.
     void AwaitReplies() {
         constexpr float kFrame = 0.002f;
-        while (Device().http.IsBusy()) {
+        constexpr std::size_t kDecorations = 6;
+        const auto step = [&] {
             host->Advance(kFrame);
             Device().Poll();
             engine->Step(kFrame);
-        }
+        };
+        while (Device().http.IsBusy()) step();
+        for (std::size_t frame = 0; frame <= kDecorations + kMostGames; ++frame) step();
+    }
+
+    std::filesystem::path Cache(const std::string& device = "device") const {
+        return folder.path / device / "promotion";
     }
 
     bool Promotes(const std::string& document) {
@@ -56,7 +68,7 @@ TEST_F(Sdk, AGoodListGivesTwelveGamesAndMarksTheInstalled) {
     MoreEtcImgInfo decorations;
     MoreManager::Instance().getIconlist(icons, decorations);
     for (const IconInfo& icon : icons) EXPECT_EQ(icon.nExist == ZELA_EXIST::_exist, icon.strPackage == "a.tavrin.3");
-    EXPECT_EQ(decorations.strXbtnfile, folder.path / "device/X_IMG_URL.png");
+    EXPECT_EQ(decorations.strXbtnfile, Cache() / "X_IMG_URL.png");
 }
 
 TEST_F(Sdk, BadListsAndImagesOnlyKeepTheScreenAway) {
@@ -71,16 +83,89 @@ TEST_F(Sdk, BadListsAndImagesOnlyKeepTheScreenAway) {
                                   twelfth(base + "/image/x", R"(,"AOS_DENY_CONTRY_CODE":"JP|KR")")}) {
         EXPECT_FALSE(Promotes(document)) << document;
     }
-    EXPECT_FALSE(std::filesystem::exists(folder.path / "device/bad.png"));
+    EXPECT_FALSE(std::filesystem::exists(Cache() / "bad.png"));
     EXPECT_TRUE(
         Promotes(twelfth(base + "/image/x", R"(,"AOS_ALLOW_CONTRY_CODE":"KR|JP","AOS_DENY_CONTRY_CODE":"KR")")));
 }
 
 TEST_F(Sdk, ADamagedCachedImageIsFetchedAgainAtTheNextStart) {
     Launch();
-    WriteWholeFile(folder.path / "device/4.png", "rubbish");
+    std::filesystem::create_directories(Cache());
+    WriteWholeFile(Cache() / "4.png", "rubbish");
     EXPECT_FALSE(Promotes(ListOf(base, 12)));
     EXPECT_TRUE(Promotes(ListOf(base, 12)));
+}
+
+TEST_F(Sdk, APictureLargerThanItsPlaceShowsIsRefusedByItsHeader) {
+    struct Case {
+        std::string file;
+        glm::ivec2 size;
+        bool isCached;
+        bool isTaken;
+    };
+    const std::vector<Case> cases = {
+        {"0.png", {176, 176}, false, true},
+        {"0.png", {177, 100}, false, false},
+        {"0.png", {4096, 4096}, false, false},
+        {"0.png", {4096, 4096}, true, false},
+        {"BG_IMG_URL_COL.png", {2304, 4096}, false, true},
+        {"BG_IMG_URL_COL.png", {2305, 4096}, false, false},
+        {"START_IMG_URL.png", {948, 308}, false, true},
+        {"X_IMG_URL.png", {257, 257}, true, false},
+        {"GOTIT_IMG_URL.png", {100, 177}, false, false},
+    };
+    std::vector<std::string> warnings;
+    ObserveLog([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    int device = 0;
+    for (const Case& test : cases) {
+        const std::string png = ClearPng(test.size.x, test.size.y, folder.path / "scratch.png");
+        pictures = {{test.file, png}};
+        const std::string name = std::to_string(++device);
+        if (test.isCached) {
+            std::filesystem::create_directories(Cache(name));
+            WriteWholeFile(Cache(name) / test.file, png);
+        }
+        list = ListOf(base, 12);
+        warnings.clear();
+        Launch(name);
+        MoreManager::Instance().Init();
+        AwaitReplies();
+        const std::string claim = fmt::format("is {} x {} pixels", test.size.x, test.size.y);
+        EXPECT_EQ(MoreManager::Instance().isMoreViewOk(), test.isTaken) << test.file << claim;
+        const testing::Matcher<std::vector<std::string>> logged =
+            test.isTaken ? testing::Matcher<std::vector<std::string>>(testing::IsEmpty())
+                         : testing::ElementsAre(testing::HasSubstr(claim));
+        EXPECT_THAT(warnings, logged) << test.file;
+        EXPECT_EQ(std::filesystem::exists(Cache(name) / test.file), test.isTaken) << test.file << claim;
+    }
+    ObserveLog({});
+}
+
+TEST_F(Sdk, AListIsTakenOnlyUpToItsBoundAndTheCacheKeepsToIt) {
+    Launch();
+    WriteWholeFile(folder.path / "device/5.png", "the player's own");
+    std::filesystem::create_directories(Cache());
+    WriteWholeFile(Cache() / "gone.png", "a picture of an older list");
+    WriteWholeFile(Cache() / "1.png.partial", "half");
+    std::filesystem::create_directories(Cache() / "folder");
+
+    const auto cached = [&] {
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Cache())) files.insert(entry.path().filename());
+        return files;
+    };
+    constexpr std::size_t kDecorations = 6;
+    ASSERT_TRUE(Promotes(ListOf(base, 3000)));
+    EXPECT_EQ(downloads, kDecorations + kMostGames);
+    EXPECT_EQ(cached().size(), kDecorations + kMostGames + 1);
+    EXPECT_FALSE(cached().contains("gone.png") || cached().contains("1.png.partial"));
+
+    ASSERT_TRUE(Promotes(ListOf(base, 12)));
+    EXPECT_EQ(cached().size(), kDecorations + 12 + 1);
+    EXPECT_TRUE(cached().contains("folder") && cached().contains("11.png") && !cached().contains("12.png"));
+    EXPECT_EQ(ReadWholeFile(folder.path / "device/5.png"), "the player's own");
 }
 
 TEST_F(Sdk, TheRewardRequestSendsItsFieldsAndRemovesItself) {

@@ -187,12 +187,15 @@ TEST_F(MainMenu, OnlyAPositiveWholeRewardIsGranted) {
     std::atomic<const char*> body;
     const RewardServer server(body);
     options.settings.addresses.rewardServer = server.address;
-    for (const char* reply : {"", "0", "-5", "1.5", "<html>", "99999999999", "250"}) {
+    const std::pair<const char*, int> replies[] = {{"", 0},       {"0", 0},           {"-5", 0},     {"1.5", 0},
+                                                   {"<html>", 0}, {"99999999999", 0}, {" 7\r\n", 7}, {"\t250\n", 250}};
+    for (const auto& [reply, coins] : replies) {
         body = reply;
+        const int before = UserData.Money;
         Do("scene Main");
         while (Device().http.IsBusy()) Game().Frame();
+        EXPECT_EQ(UserData.Money - before, coins) << reply;
     }
-    EXPECT_EQ(UserData.Money, 250);
     EXPECT_TRUE(Shows("X250"));
 }
 

@@ -27,7 +27,7 @@ Image& AddCaptioned(Object& parent, std::string name, const Place& place, MoreBu
 }
 
 MoreButton& AddGame(Object& grid, int number) {
-    const Vec2 kSize{176, 176};
+    constexpr Vec2 kSize = QZ::UIMoregames::kGameSize;
     MoreButton& game = AddMoreButton(grid, "Game" + std::to_string(number), Center(0, 0, kSize), MoreButton::Type::GAME,
                                      ThemeSprite("slot"));
     game.Self().Get<Image>()->Tint = kTransparent;
@@ -48,12 +48,14 @@ void BuildMoreGamesScene(Object& scene) {
     Object& grid = AddBox(canvas, "Grid", Center(0, 20));
     screen.ButtonPitch = {212, 212};
     for (int i = 0; i < QZ::MoreManager::kShownGames; ++i) screen._moreBtns[i] = AddGame(grid, i + 1);
-    Object& close =
-        AddMoreButton(canvas, "CloseBtn", TopRight(64, 64, {80, 80}), START, ThemeSprite("button_red")).Self();
+    Object& close = AddMoreButton(canvas, "CloseBtn", TopRight(64, 64, QZ::UIMoregames::kCloseButtonSize), START,
+                                  ThemeSprite("button_red"))
+                        .Self();
     AddImage(close, "Caption", Center(0, 4, {48, 48}), Icon("close"));
     screen.CloseImg = *close.Get<Image>();
-    screen.MoreImg = AddCaptioned(canvas, "MoreBtn", Bottom(-164, 120, {296, 96}), MORE, "button_blue", "MORE");
-    screen.StartImg = AddCaptioned(canvas, "StartBtn", Bottom(164, 120, {296, 96}), START, "button_green", "START");
+    constexpr Vec2 kWide = QZ::UIMoregames::kWideButtonSize;
+    screen.MoreImg = AddCaptioned(canvas, "MoreBtn", Bottom(-164, 120, kWide), MORE, "button_blue", "MORE");
+    screen.StartImg = AddCaptioned(canvas, "StartBtn", Bottom(164, 120, kWide), START, "button_green", "START");
 }
 
 }  // namespace qv

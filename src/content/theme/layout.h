@@ -2,10 +2,11 @@
 
 #include "engine/scene/object.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_scaler.h"
 
 namespace qv::theme {
 
-inline const Vec2 kDesignSize{720, 1280};
+inline constexpr Vec2 kDesignSize = CanvasScaler::kDefaultResolution;
 inline constexpr float kMargin = 24;
 
 // Where a box goes: its middle lies `position` from the anchor in its parent, y up.

@@ -41,6 +41,7 @@ int AssetUnloads();
 
 // A smooth sprite of a downloaded picture, a canvas unit to the pixel. Null when it is missing, undecodable or huge.
 SpritePtr LoadSpriteFromFile(const std::filesystem::path& file);
+SpritePtr DecodeSprite(std::string_view bytes);
 bool IsDecodableImage(const std::filesystem::path& file);
 
 // The engine's side. An empty folder stands for "assets" beside the executable.

@@ -27,10 +27,13 @@ Texel AverageOfFour(const Bitmap& bitmap, glm::ivec2 corner) {
 
 Bitmap DecodeBitmap(std::string_view bytes) {
     if (!LooksLikeSafeImage(bytes)) return {};
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                          SDL_FreeSurface);
+    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
     if (!decoded) return {};
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    // Freed before the copy, so that a large picture is never held three times over.
+    Surface rgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32
+                       ? std::move(decoded)
+                       : Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    decoded.reset();
     if (!rgba) return {};
 
     Bitmap bitmap({rgba->w, rgba->h});

@@ -51,11 +51,16 @@ SpritePtr MakeSprite(Bitmap bitmap, const SpriteLayout& layout) {
     return std::make_shared<Sprite>(std::move(bitmap), layout);
 }
 
-SpritePtr LoadSpriteFromFile(const std::filesystem::path& file) {
+SpritePtr DecodeSprite(std::string_view bytes) {
     constexpr float kPixelsPerUnit = 100;
-    Bitmap bitmap = DecodeFile(file);
+    Bitmap bitmap = DecodeBitmap(bytes);
     if (bitmap.IsEmpty()) return nullptr;
     return MakeSprite(std::move(bitmap), {.texelsPerUnit = kPixelsPerUnit, .isSmooth = true});
+}
+
+SpritePtr LoadSpriteFromFile(const std::filesystem::path& file) {
+    const auto bytes = ReadWholeFile(file);
+    return bytes ? DecodeSprite(*bytes) : nullptr;
 }
 
 bool IsDecodableImage(const std::filesystem::path& file) {

@@ -7,6 +7,8 @@ namespace qv {
 // Scales the canvas on its object as far as the reference resolution still fits the screen.
 class CanvasScaler : public Component {
 public:
+    static constexpr Vec2 kDefaultResolution{720, 1280};
+
     Vec2 ReferenceResolution() const { return _referenceResolution; }
     void SetReferenceResolution(Vec2 resolution);
 
@@ -17,7 +19,7 @@ private:
     void OnAttach() override { FitCanvas(); }
     void FitCanvas() const;
 
-    Vec2 _referenceResolution{720, 1280};
+    Vec2 _referenceResolution = kDefaultResolution;
 };
 
 }  // namespace qv

@@ -12,6 +12,8 @@ namespace qv {
 namespace {
 
 constexpr char kProtocols[] = "http,https";
+constexpr char kSecureProtocol[] = "https";
+constexpr std::string_view kSecureScheme = "https:";
 constexpr char kLibrary[] = "libcurl.so.4";
 constexpr long kMaxRedirects = 5;
 constexpr long kMaxConnectionsPerHost = 6;
@@ -118,16 +120,19 @@ public:
         _curl.easy_cleanup(_easy);
     }
 
-    void Start(const HttpRequest& request) {
+    void Start(const HttpRequest& request, const std::string& authorities) {
         if (!_session->multi) return End(fmt::format("{} is missing or unusable", kLibrary));
         _easy = _curl.easy_init();
         if (!_easy) return End("cannot start a request");
         _maxBytes = request.maxBytes;
         _curl.easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
         _curl.easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        _curl.easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        // What was asked for in secret is never answered in the clear.
+        const bool isSecure = request.url.starts_with(kSecureScheme);
+        _curl.easy_setopt(_easy, CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? kSecureProtocol : kProtocols);
         _curl.easy_setopt(_easy, CURLOPT_FOLLOWLOCATION, 1L);
         _curl.easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        if (!authorities.empty()) _curl.easy_setopt(_easy, CURLOPT_CAINFO, authorities.c_str());
         _curl.easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
         _curl.easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);  // else ending a request waits for its name look-up
         _curl.easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
@@ -189,7 +194,8 @@ void CurlHttp::Session::Perform() {
     }
 }
 
-CurlHttp::CurlHttp(bool isNetworkReachable) : _isNetworkReachable(isNetworkReachable) {}
+CurlHttp::CurlHttp(bool isNetworkReachable, std::string authorities)
+    : _isNetworkReachable(isNetworkReachable), _authorities(std::move(authorities)) {}
 
 CurlHttp::~CurlHttp() = default;
 
@@ -201,7 +207,7 @@ std::unique_ptr<HttpCall> CurlHttp::Send(const HttpRequest& request, Callback on
     } else if (!IsWebAddress(request.url)) {
         transfer->End("not an http or https address");
     } else {
-        transfer->Start(request);
+        transfer->Start(request, _authorities);
     }
     return transfer;
 }

@@ -2,12 +2,15 @@
 
 #include "platform/http.h"
 
+#include <string>
+
 namespace qv {
 
 // HTTP on libcurl's multi interface, which is started only by the first request.
 class CurlHttp final : public Http {
 public:
-    explicit CurlHttp(bool isNetworkReachable);
+    // `authorities` names a file of the certificate authorities to trust in place of the system's; empty for those.
+    explicit CurlHttp(bool isNetworkReachable, std::string authorities = {});
     ~CurlHttp() override;
 
     bool IsNetworkReachable() const override { return _isNetworkReachable; }
@@ -20,6 +23,7 @@ private:
     class Transfer;
 
     bool _isNetworkReachable;
+    std::string _authorities;
     std::shared_ptr<Session> _session;  // shared, since a call may outlive its client
 };
 

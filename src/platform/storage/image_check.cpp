@@ -1,59 +1,52 @@
 #include "platform/storage/image_check.h"
 
-#include <SDL_image.h>
-
-#include <cstdint>
-
 namespace qv {
 namespace {
 
-constexpr std::uint32_t kLargestSide = 4096;
+constexpr PictureSize kLargestPicture{4096, 4096};
 
 bool IsPng(std::string_view bytes) {
     return bytes.starts_with("\x89PNG");
 }
 
 // A small file can claim any size, so its header is judged before anything is decoded.
-bool IsHugePng(std::string_view bytes) {
+std::optional<PictureSize> PngSize(std::string_view bytes) {
+    constexpr std::size_t kWidthOffset = 16;
+    constexpr std::size_t kHeightOffset = 20;
+    if (bytes.size() < kHeightOffset + sizeof(std::uint32_t)) return std::nullopt;
     const auto sideAt = [bytes](std::size_t offset) {
         std::uint32_t side = 0;
         for (const unsigned char byte : bytes.substr(offset, sizeof side)) side = side << 8 | byte;
         return side;
     };
-    constexpr std::size_t kWidthOffset = 16;
-    constexpr std::size_t kHeightOffset = 20;
-    return bytes.size() < kHeightOffset || sideAt(kWidthOffset) > kLargestSide || sideAt(kHeightOffset) > kLargestSide;
+    return PictureSize{sideAt(kWidthOffset), sideAt(kHeightOffset)};
 }
 
-// Each of the three kinds of first chunk packs the two sides in its own way.
-bool IsHugeWebp(std::string_view bytes) {
+// Each of the three kinds of first chunk packs the two sides in its own way; the last two store them less one.
+std::optional<PictureSize> WebpSize(std::string_view bytes) {
     constexpr std::size_t kHeaderSize = 30;
-    if (bytes.size() < kHeaderSize) return true;
+    if (!bytes.starts_with("RIFF") || bytes.size() < kHeaderSize) return std::nullopt;
     const auto bitsAt = [bytes](std::size_t first, std::size_t count) {
         std::uint32_t value = 0;
         for (std::size_t bit = first + count; bit-- > first;) value = value << 1 | (bytes[bit / 8] >> bit % 8 & 1);
         return value;
     };
     const std::string_view kind = bytes.substr(8, 8);
-    if (kind == "WEBPVP8 ") return bitsAt(208, 14) > kLargestSide || bitsAt(224, 14) > kLargestSide;
-    if (kind == "WEBPVP8L") return bitsAt(168, 14) >= kLargestSide || bitsAt(182, 14) >= kLargestSide;
-    return kind != "WEBPVP8X" || bitsAt(192, 24) >= kLargestSide || bitsAt(216, 24) >= kLargestSide;
+    if (kind == "WEBPVP8 ") return PictureSize{bitsAt(208, 14), bitsAt(224, 14)};
+    if (kind == "WEBPVP8L") return PictureSize{bitsAt(168, 14) + 1, bitsAt(182, 14) + 1};
+    if (kind == "WEBPVP8X") return PictureSize{bitsAt(192, 24) + 1, bitsAt(216, 24) + 1};
+    return std::nullopt;
 }
 
 }  // namespace
 
-bool LooksLikeSafeImage(std::string_view bytes) {
-    return IsPng(bytes) ? !IsHugePng(bytes) : bytes.starts_with("RIFF") && !IsHugeWebp(bytes);
+std::optional<PictureSize> ClaimedSize(std::string_view bytes) {
+    return IsPng(bytes) ? PngSize(bytes) : WebpSize(bytes);
 }
 
-bool DecodesAsImage(std::string_view bytes) {
-    if (!LooksLikeSafeImage(bytes)) return false;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* image = IsPng(bytes) ? IMG_LoadPNG_RW(source) : IMG_LoadWEBP_RW(source);
-    const bool isDecoded = image != nullptr;
-    SDL_FreeSurface(image);
-    SDL_RWclose(source);
-    return isDecoded;
+bool LooksLikeSafeImage(std::string_view bytes) {
+    const auto size = ClaimedSize(bytes);
+    return size && size->FitsWithin(kLargestPicture);
 }
 
 }  // namespace qv

@@ -43,6 +43,8 @@ void MoreManager::connect_cdn(ZELA_OS os, ZELA_IMGTYPE imgType, ZELA_SCREEN scre
     g_etcInfo = {};
     _downloads.clear();
     _listCall.reset();
+    _checking.Cancel();
+    _pictures.clear();
 
     m_cScreen = screen;
     m_cOs = os;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/assets/assets.h"
 #include "engine/scene/component.h"
 #include "platform/http.h"
+#include "platform/storage/image_check.h"
 
 #include <array>
 #include <map>
@@ -53,6 +55,8 @@ public:
     // The list and all its images have arrived; unlike the above, this spends no draw.
     bool isDownloadDone() const { return m_bDownloadDone; }
     void getIconlist(std::array<IconInfo, kShownGames>& icons, MoreEtcImgInfo& decorations) const;
+    // The picture of a cached file, decoded once when the list became ready; null for any other.
+    SpritePtr PictureOf(const std::string& file) const;
 
     void openMoregameUrl(std::string_view packageName) const;
     void openMoregameDeveloperPage() const;
@@ -65,9 +69,13 @@ private:
 
     void checkInstalledPackage();
     void setMoreJson(std::string_view document);
-    void Fetch(const std::string& address);
+    void Fetch(const std::string& address, PictureSize bound);
     void MarkPresent(const std::string& address, const std::string& file);
     void package_install_check();
+    void CheckPictures();
+    // The texels decoded.
+    float CheckNextPicture();
+    bool KeepIfSound(std::string& file, PictureSize bound);
 
     static inline Ref<MoreManager> _instance;
     ZELA_OS m_cOs = ZELA_OS::_aos;
@@ -85,6 +93,9 @@ private:
     std::array<etcInfo, 6> g_etcInfo;
     std::unique_ptr<HttpCall> _listCall;
     std::map<std::string, std::unique_ptr<HttpCall>> _downloads;  // by address
+    std::map<std::string, SpritePtr> _pictures;                   // by file
+    Subscription _checking;
+    std::size_t _checked = 0;
 };
 
 }  // namespace qv::QZ

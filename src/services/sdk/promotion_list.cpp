@@ -45,6 +45,11 @@ std::vector<PromotionList::Game> ReadGames(const json& root, const PromotionAudi
     const auto entries = root.find("PACKAGE");
     if (entries == root.end() || !entries->is_array()) return games;
     for (const json& entry : *entries) {
+        if (games.size() == kMostGames) {
+            LogWarning("The promotion list names {} games; only the first {} that this device may show are taken",
+                       entries->size(), kMostGames);
+            break;
+        }
         const auto package = TextAt(entry, audience.isIos ? "iOS_APPID" : "AOS_PACKAGE");
         const auto icon = TextAt(entry, "IMG_URL");
         if (IsBlank(package) || IsBlank(icon) || package == audience.package) continue;

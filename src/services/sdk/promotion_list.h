@@ -28,6 +28,9 @@ struct PromotionList {
     std::vector<Game> games;
 };
 
+// The most games taken from a list, four screens' worth: the screen draws its twelve from them, and each is a download.
+constexpr std::size_t kMostGames = 48;
+
 // Nothing when the document is malformed, lacks a decoration or denies this application.
 std::optional<PromotionList> ReadPromotionList(std::string_view document, const PromotionAudience& audience);
 

@@ -9,9 +9,9 @@
 namespace qv::QZ {
 namespace {
 
-// False, and the image keeps what it had, when the file is no picture.
+// False, and the image keeps what it had, when the file is no picture. A file shown twice shares one.
 bool Show(Image& image, const std::string& file) {
-    const SpritePtr picture = file.empty() ? nullptr : LoadSpriteFromFile(file);
+    const SpritePtr picture = MoreManager::Instance().PictureOf(file);
     if (!picture) return false;
     image.Sprite = picture;
     image.Type = ImageType::Simple;

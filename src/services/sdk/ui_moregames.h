@@ -8,6 +8,11 @@ namespace qv::QZ {
 // Twelve of the publisher's games, in pictures that come from its list.
 class UIMoregames : public Component {
 public:
+    // The places of the list's pictures, in canvas units; the backdrop fills the canvas.
+    static constexpr Vec2 kGameSize{176, 176};
+    static constexpr Vec2 kWideButtonSize{296, 96};
+    static constexpr Vec2 kCloseButtonSize{80, 80};
+
     // In row order.
     std::array<Ref<MoreButton>, MoreManager::kShownGames> _moreBtns;
     Vec2 ButtonPitch{0};

@@ -22,14 +22,23 @@ void Ui_Main::ConnectTavrinDoor() {
 
 void Ui_Main::GrantReward(const std::string& reply) const {
     constexpr float kPopupSeconds = 2;
-    const int coins = ParseInt(reply).value_or(0);
-    if (coins <= 0) return;
+    // The server may end its number with a line end.
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const auto first = reply.find_first_not_of(kBlanks);
+    const std::string_view number =
+        first == std::string::npos ? ""
+                                   : std::string_view(reply).substr(first, reply.find_last_not_of(kBlanks) + 1 - first);
+    const int coins = ParseInt(number).value_or(0);
+    if (coins <= 0) {
+        if (!number.empty() && number != "0") LogWarning("The reward server's reply is no number of coins to grant");
+        return;
+    }
     UserData.AddMoney(coins);
     ResourceManager::GetInstance().SaveUserData();
     TavrinRewardPopup->ShowPopup(kPopupSeconds);
     TavrinRewardPopup->SetText(fmt::format("<size=23>{0}</size>\n\n<size=25><sprite=0></size>X{1}",
                                            WithLineBreaks(Localized(0, "door")), coins));
-    LogInfo("reward callback : {0}", reply);
+    LogInfo("reward callback : {0}", number);  // without the line end, which would break the log line
 }
 
 }  // namespace qv
