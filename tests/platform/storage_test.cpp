@@ -245,6 +245,34 @@ TEST_F(Storage, EverySaveIsInTheFileItself) {
     }
 }
 
+TEST_F(Storage, AFileRemovedWhileInUseIsWrittenAnewAndOneInItsPlaceIsLeftAlone) {
+    for (const bool isReplaced : {false, true}) {
+        notices.shown.clear();
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        PreferenceStore store(file, presenter);
+        store.SetInt("money", 7);
+        store.Save();
+        std::filesystem::remove(file);
+        std::filesystem::remove(Wal());
+        if (isReplaced) WriteWholeFile(file, "the player's own");
+        store.SetInt("level", 2);
+        store.Save();
+
+        if (isReplaced) {
+            EXPECT_EQ(ReadWholeFile(file), "the player's own");
+            EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveFailed));
+            continue;
+        }
+        const std::filesystem::path copy = folder.path / "copy.db";
+        WriteWholeFile(copy, ReadWholeFile(file).value_or(""));
+        const PreferenceStore copied(copy, presenter);
+        EXPECT_EQ(copied.GetInt("money"), 7);
+        EXPECT_EQ(copied.GetInt("level"), 2);
+        EXPECT_THAT(notices.shown, testing::IsEmpty());
+    }
+}
+
 // Made unchangeable even for the superuser, as a read-only disk is; false where the file system cannot.
 bool Freeze(const std::filesystem::path& path, bool isFrozen) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);

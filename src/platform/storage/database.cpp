@@ -166,6 +166,7 @@ std::optional<std::vector<SqlRow>> Database::Read(const char* statement, std::in
 
 bool Database::Write(const std::function<void(SqlConnection&)>& work) {
     if (!_isOnDisk) return false;
+    if (_sql->HasMoved() && !WriteAnew()) return false;
     try {
         Retrying(_file, [&] { _sql->Transact([&] { work(*_sql); }); });
         _isFaultReported = false;
@@ -175,6 +176,29 @@ bool Database::Write(const std::function<void(SqlConnection&)>& work) {
     }
     MergeLog();
     return true;
+}
+
+// What was saved lives on in the open connection when the file is gone from the folder; a file that has taken its place
+// may be the player's own, and is left as it is.
+bool Database::WriteAnew() {
+    std::error_code error;
+    if (std::filesystem::exists(_file, error) || error) {
+        ReportFault("write", "another file has taken its place, and is left as it is");
+        _isOnDisk = false;
+        return false;
+    }
+    LogWarning("{} was removed while the game ran; it is written anew with all that was saved", _file.string());
+    SqlConnection gone = std::move(*_sql);
+    try {
+        OpenFile();
+        _sql->CopyFrom(gone);
+        return true;
+    } catch (const SqlError& fault) {
+        ReportFault("write", fault.what());
+        _sql.emplace(std::move(gone));
+        _isOnDisk = false;
+        return false;
+    }
 }
 
 // Each save waits for the disk here, twice or so: without that, a power cut just after a merge could leave pages of the
