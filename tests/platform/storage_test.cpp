@@ -323,6 +323,28 @@ TEST_F(StorageOnAFailingDisk, AReadOnlyFolderShowsTheSaveInALogThatAnEarlierRunL
     EXPECT_EQ(ReadWholeFile(Wal()), log);
 }
 
+// Another user of the machine can name a folder of the shared temporary one before this process makes it.
+TEST_F(StorageOnAFailingDisk, ReadingAnUnmergedLogFromAReadOnlyFolderTouchesNoFolderMadeByAnother) {
+    PutBack();
+    const std::filesystem::path foreign =
+        std::filesystem::temp_directory_path() / fmt::format("quarn-vexmere-{}", getpid());
+    std::filesystem::create_directories(foreign);
+    const std::filesystem::path victim = folder.path / "the player's own.txt";
+    WriteWholeFile(victim, "kept");
+    WriteWholeFile(foreign / "theirs", "kept");
+    std::filesystem::create_symlink(victim, foreign / file.filename());
+    const std::filesystem::path files[] = {file, Wal(), folder.path};
+    for (const auto& path : files) {
+        if (!Freeze(path, true)) GTEST_SKIP() << "this file system cannot make " << path << " read-only";
+    }
+    const int intact = Intact(PreferenceStore(file, presenter));
+    for (const auto& path : files) Freeze(path, false);
+    EXPECT_EQ(intact, kKeys);
+    EXPECT_EQ(ReadWholeFile(victim), "kept");
+    EXPECT_EQ(ReadWholeFile(foreign / "theirs"), "kept");
+    std::filesystem::remove_all(foreign);
+}
+
 TEST_F(Storage, NumbersBeyondTheIntegerRangeAreClamped) {
     {
         PreferenceStore store(file, presenter);

@@ -4,9 +4,9 @@
 #include "platform/presenter.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <charconv>
+#include <cstdlib>
 
 namespace qv {
 namespace {
@@ -52,16 +52,17 @@ auto Retrying(const std::filesystem::path& file, const Work& work) {
     }
 }
 
-// A folder of this process's own, gone with it.
+// A folder of this process's own, gone with it. The temporary folder is shared with every user of the machine, so the
+// name is one that nobody can have taken before.
 struct ScratchFolder {
     ScratchFolder() {
         std::error_code error;
-        path = std::filesystem::temp_directory_path(error) / fmt::format("quarn-vexmere-{}", getpid());
-        std::filesystem::create_directories(path, error);
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "quarn-vexmere-XXXXXX").string();
+        if (!error && mkdtemp(pattern.data())) path = pattern;
     }
     ~ScratchFolder() {
         std::error_code error;
-        std::filesystem::remove_all(path, error);
+        if (!path.empty()) std::filesystem::remove_all(path, error);
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -133,6 +134,7 @@ void Database::CopyFileInto(SqlConnection& memory) const {
     }
     // Only a connection that may write reads a log, and an earlier run may have left one unmerged.
     const ScratchFolder scratch;
+    if (scratch.path.empty()) throw SqlError(SQLITE_IOERR, "no folder could be made to read its copies in");
     const std::filesystem::path copy = scratch.path / _file.filename();
     constexpr auto kOverwrite = std::filesystem::copy_options::overwrite_existing;
     std::filesystem::copy_file(_file, copy, kOverwrite, error);
