@@ -88,6 +88,34 @@ TEST_F(Sdk, BadListsAndImagesOnlyKeepTheScreenAway) {
         Promotes(twelfth(base + "/image/x", R"(,"AOS_ALLOW_CONTRY_CODE":"KR|JP","AOS_DENY_CONTRY_CODE":"KR")")));
 }
 
+TEST_F(Sdk, AListThatIsNotTakenSaysWhyInTheLog) {
+    struct Case {
+        std::string address;
+        std::string document;
+        std::string why;
+    };
+    std::string withoutClose = ListOf(base, 12);
+    withoutClose.erase(withoutClose.find(R"("X_IMG_URL")"),
+                       withoutClose.find(R"("PACKAGE")") - withoutClose.find(R"("X_IMG_URL")"));
+    pictures = {{"large", std::string(2 << 20, ' ')}};
+    const std::vector<Case> cases = {
+        {base + "/nowhere", ListOf(base, 12), "HTTP status 404"},
+        {base + "/image/large", ListOf(base, 12), "too large"},
+        {base + "/list", withoutClose, "X_IMG_URL"},
+    };
+    std::vector<std::string> logged;
+    ObserveLog([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) logged.emplace_back(line);
+    });
+    for (const Case& test : cases) {
+        logged.clear();
+        settings.addresses.promotionList = test.address;
+        EXPECT_FALSE(Promotes(test.document)) << test.why;
+        EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr(test.why)));
+    }
+    ObserveLog({});
+}
+
 TEST_F(Sdk, ADamagedCachedImageIsFetchedAgainAtTheNextStart) {
     Launch();
     std::filesystem::create_directories(Cache());

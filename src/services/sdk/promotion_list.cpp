@@ -84,7 +84,9 @@ std::optional<PromotionList> ReadPromotionList(std::string_view document, const 
                           "X_IMG_URL"};
     for (std::size_t slot = 0; slot < list.decorations.size(); ++slot) {
         list.decorations[slot] = TextAt(root, keys[slot]).value_or("");
-        if (list.decorations[slot].empty()) return std::nullopt;
+        if (!list.decorations[slot].empty()) continue;
+        LogWarning("The promotion list gives no {}, and is not shown", keys[slot]);
+        return std::nullopt;
     }
     return list;
 }
