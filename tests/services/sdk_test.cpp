@@ -102,6 +102,7 @@ TEST_F(Sdk, AListThatIsNotTakenSaysWhyInTheLog) {
         {base + "/nowhere", ListOf(base, 12), "HTTP status 404"},
         {base + "/image/large", ListOf(base, 12), "too large"},
         {base + "/list", withoutClose, "X_IMG_URL"},
+        {base + "/list", ListOf(base, 12, R"(,[[[[[[[[[[[[[[["]]]"]]]]]]]]]]]]]]])"), "nests deeper than 16"},
     };
     std::vector<std::string> logged;
     ObserveLog([&](LogLevel level, std::string_view line) {
@@ -114,6 +115,7 @@ TEST_F(Sdk, AListThatIsNotTakenSaysWhyInTheLog) {
         EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr(test.why)));
     }
     ObserveLog({});
+    EXPECT_TRUE(Promotes(ListOf(base, 12, R"(,[[[[[[[[[[[[[["]]]"]]]]]]]]]]]]]])")));
 }
 
 TEST_F(Sdk, ADamagedCachedImageIsFetchedAgainAtTheNextStart) {
