@@ -118,6 +118,20 @@ TEST_F(Sdk, AListThatIsNotTakenSaysWhyInTheLog) {
     EXPECT_TRUE(Promotes(ListOf(base, 12, R"(,[[[[[[[[[[[[[["]]]"]]]]]]]]]]]]]])")));
 }
 
+TEST_F(Sdk, APictureThatCannotBeKeptSaysSoAndTouchesNothingOfThePlayers) {
+    Launch();
+    WriteWholeFile(folder.path / "device/promotion", "the player's own");
+    std::vector<std::string> logged;
+    ObserveLog([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) logged.emplace_back(line);
+    });
+    EXPECT_FALSE(Promotes(ListOf(base, 12)));
+    ObserveLog({});
+    EXPECT_EQ(logged.size(), 18u);
+    EXPECT_THAT(logged, testing::Each(testing::HasSubstr("could not be kept")));
+    EXPECT_EQ(ReadWholeFile(folder.path / "device/promotion"), "the player's own");
+}
+
 TEST_F(Sdk, ADamagedCachedImageIsFetchedAgainAtTheNextStart) {
     Launch();
     std::filesystem::create_directories(Cache());
