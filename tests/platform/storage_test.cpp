@@ -245,6 +245,34 @@ TEST_F(Storage, EverySaveIsInTheFileItself) {
     }
 }
 
+TEST_F(Storage, AFileRemovedWhileInUseIsWrittenAnewAndOneInItsPlaceIsLeftAlone) {
+    for (const bool isReplaced : {false, true}) {
+        notices.shown.clear();
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        PreferenceStore store(file, presenter);
+        store.SetInt("money", 7);
+        store.Save();
+        std::filesystem::remove(file);
+        std::filesystem::remove(Wal());
+        if (isReplaced) WriteWholeFile(file, "the player's own");
+        store.SetInt("level", 2);
+        store.Save();
+
+        if (isReplaced) {
+            EXPECT_EQ(ReadWholeFile(file), "the player's own");
+            EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveFailed));
+            continue;
+        }
+        const std::filesystem::path copy = folder.path / "copy.db";
+        WriteWholeFile(copy, ReadWholeFile(file).value_or(""));
+        const PreferenceStore copied(copy, presenter);
+        EXPECT_EQ(copied.GetInt("money"), 7);
+        EXPECT_EQ(copied.GetInt("level"), 2);
+        EXPECT_THAT(notices.shown, testing::IsEmpty());
+    }
+}
+
 // Made unchangeable even for the superuser, as a read-only disk is; false where the file system cannot.
 bool Freeze(const std::filesystem::path& path, bool isFrozen) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -293,6 +321,28 @@ TEST_F(StorageOnAFailingDisk, AReadOnlyFolderShowsTheSaveInALogThatAnEarlierRunL
     EXPECT_EQ(intact, kKeys);
     EXPECT_EQ(ReadWholeFile(file), database);
     EXPECT_EQ(ReadWholeFile(Wal()), log);
+}
+
+// Another user of the machine can name a folder of the shared temporary one before this process makes it.
+TEST_F(StorageOnAFailingDisk, ReadingAnUnmergedLogFromAReadOnlyFolderTouchesNoFolderMadeByAnother) {
+    PutBack();
+    const std::filesystem::path foreign =
+        std::filesystem::temp_directory_path() / fmt::format("quarn-vexmere-{}", getpid());
+    std::filesystem::create_directories(foreign);
+    const std::filesystem::path victim = folder.path / "the player's own.txt";
+    WriteWholeFile(victim, "kept");
+    WriteWholeFile(foreign / "theirs", "kept");
+    std::filesystem::create_symlink(victim, foreign / file.filename());
+    const std::filesystem::path files[] = {file, Wal(), folder.path};
+    for (const auto& path : files) {
+        if (!Freeze(path, true)) GTEST_SKIP() << "this file system cannot make " << path << " read-only";
+    }
+    const int intact = Intact(PreferenceStore(file, presenter));
+    for (const auto& path : files) Freeze(path, false);
+    EXPECT_EQ(intact, kKeys);
+    EXPECT_EQ(ReadWholeFile(victim), "kept");
+    EXPECT_EQ(ReadWholeFile(foreign / "theirs"), "kept");
+    std::filesystem::remove_all(foreign);
 }
 
 TEST_F(Storage, NumbersBeyondTheIntegerRangeAreClamped) {

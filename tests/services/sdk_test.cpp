@@ -88,6 +88,50 @@ TEST_F(Sdk, BadListsAndImagesOnlyKeepTheScreenAway) {
         Promotes(twelfth(base + "/image/x", R"(,"AOS_ALLOW_CONTRY_CODE":"KR|JP","AOS_DENY_CONTRY_CODE":"KR")")));
 }
 
+TEST_F(Sdk, AListThatIsNotTakenSaysWhyInTheLog) {
+    struct Case {
+        std::string address;
+        std::string document;
+        std::string why;
+    };
+    std::string withoutClose = ListOf(base, 12);
+    withoutClose.erase(withoutClose.find(R"("X_IMG_URL")"),
+                       withoutClose.find(R"("PACKAGE")") - withoutClose.find(R"("X_IMG_URL")"));
+    pictures = {{"large", std::string(2 << 20, ' ')}};
+    const std::vector<Case> cases = {
+        {base + "/nowhere", ListOf(base, 12), "HTTP status 404"},
+        {base + "/image/large", ListOf(base, 12), "too large"},
+        {base + "/list", withoutClose, "X_IMG_URL"},
+        {base + "/list", ListOf(base, 12, R"(,[[[[[[[[[[[[[[["]]]"]]]]]]]]]]]]]]])"), "nests deeper than 16"},
+    };
+    std::vector<std::string> logged;
+    ObserveLog([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) logged.emplace_back(line);
+    });
+    for (const Case& test : cases) {
+        logged.clear();
+        settings.addresses.promotionList = test.address;
+        EXPECT_FALSE(Promotes(test.document)) << test.why;
+        EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr(test.why)));
+    }
+    ObserveLog({});
+    EXPECT_TRUE(Promotes(ListOf(base, 12, R"(,[[[[[[[[[[[[[["]]]"]]]]]]]]]]]]]])")));
+}
+
+TEST_F(Sdk, APictureThatCannotBeKeptSaysSoAndTouchesNothingOfThePlayers) {
+    Launch();
+    WriteWholeFile(folder.path / "device/promotion", "the player's own");
+    std::vector<std::string> logged;
+    ObserveLog([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) logged.emplace_back(line);
+    });
+    EXPECT_FALSE(Promotes(ListOf(base, 12)));
+    ObserveLog({});
+    EXPECT_EQ(logged.size(), 18u);
+    EXPECT_THAT(logged, testing::Each(testing::HasSubstr("could not be kept")));
+    EXPECT_EQ(ReadWholeFile(folder.path / "device/promotion"), "the player's own");
+}
+
 TEST_F(Sdk, ADamagedCachedImageIsFetchedAgainAtTheNextStart) {
     Launch();
     std::filesystem::create_directories(Cache());

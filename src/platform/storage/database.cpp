@@ -4,9 +4,9 @@
 #include "platform/presenter.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <charconv>
+#include <cstdlib>
 
 namespace qv {
 namespace {
@@ -52,16 +52,17 @@ auto Retrying(const std::filesystem::path& file, const Work& work) {
     }
 }
 
-// A folder of this process's own, gone with it.
+// A folder of this process's own, gone with it. The temporary folder is shared with every user of the machine, so the
+// name is one that nobody can have taken before.
 struct ScratchFolder {
     ScratchFolder() {
         std::error_code error;
-        path = std::filesystem::temp_directory_path(error) / fmt::format("quarn-vexmere-{}", getpid());
-        std::filesystem::create_directories(path, error);
+        std::string pattern = (std::filesystem::temp_directory_path(error) / "quarn-vexmere-XXXXXX").string();
+        if (!error && mkdtemp(pattern.data())) path = pattern;
     }
     ~ScratchFolder() {
         std::error_code error;
-        std::filesystem::remove_all(path, error);
+        if (!path.empty()) std::filesystem::remove_all(path, error);
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -133,6 +134,7 @@ void Database::CopyFileInto(SqlConnection& memory) const {
     }
     // Only a connection that may write reads a log, and an earlier run may have left one unmerged.
     const ScratchFolder scratch;
+    if (scratch.path.empty()) throw SqlError(SQLITE_IOERR, "no folder could be made to read its copies in");
     const std::filesystem::path copy = scratch.path / _file.filename();
     constexpr auto kOverwrite = std::filesystem::copy_options::overwrite_existing;
     std::filesystem::copy_file(_file, copy, kOverwrite, error);
@@ -166,6 +168,7 @@ std::optional<std::vector<SqlRow>> Database::Read(const char* statement, std::in
 
 bool Database::Write(const std::function<void(SqlConnection&)>& work) {
     if (!_isOnDisk) return false;
+    if (_sql->HasMoved() && !WriteAnew()) return false;
     try {
         Retrying(_file, [&] { _sql->Transact([&] { work(*_sql); }); });
         _isFaultReported = false;
@@ -175,6 +178,29 @@ bool Database::Write(const std::function<void(SqlConnection&)>& work) {
     }
     MergeLog();
     return true;
+}
+
+// What was saved lives on in the open connection when the file is gone from the folder; a file that has taken its place
+// may be the player's own, and is left as it is.
+bool Database::WriteAnew() {
+    std::error_code error;
+    if (std::filesystem::exists(_file, error) || error) {
+        ReportFault("write", "another file has taken its place, and is left as it is");
+        _isOnDisk = false;
+        return false;
+    }
+    LogWarning("{} was removed while the game ran; it is written anew with all that was saved", _file.string());
+    SqlConnection gone = std::move(*_sql);
+    try {
+        OpenFile();
+        _sql->CopyFrom(gone);
+        return true;
+    } catch (const SqlError& fault) {
+        ReportFault("write", fault.what());
+        _sql.emplace(std::move(gone));
+        _isOnDisk = false;
+        return false;
+    }
 }
 
 // Each save waits for the disk here, twice or so: without that, a power cut just after a merge could leave pages of the

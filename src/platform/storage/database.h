@@ -33,6 +33,7 @@ private:
     void OpenCopyInMemory();
     void CopyFileInto(SqlConnection& memory) const;
     bool SetAside();
+    bool WriteAnew();
     void MergeLog();
     void ReportFault(const char* doing, const char* reason);
 

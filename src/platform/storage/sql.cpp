@@ -100,6 +100,11 @@ void SqlConnection::CopyFrom(SqlConnection& source) {
     Check(sqlite3_backup_finish(backup));
 }
 
+bool SqlConnection::HasMoved() const {
+    int hasMoved = 0;
+    return sqlite3_file_control(_handle.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved) == SQLITE_OK && hasMoved != 0;
+}
+
 void SqlConnection::Check(int code) const {
     if (code != SQLITE_OK && code != SQLITE_DONE) throw SqlError(code, sqlite3_errmsg(_handle.get()));
 }

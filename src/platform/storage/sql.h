@@ -47,6 +47,8 @@ public:
     std::vector<SqlRow> Run(const char* statement, std::initializer_list<SqlValue> parameters = {});
     void Transact(const std::function<void()>& work);
     void CopyFrom(SqlConnection& source);
+    // The file was removed, renamed or replaced since it was opened, so that what is written here is no longer in it.
+    bool HasMoved() const;
 
     // Until this is called, closing leaves the file exactly as it was found.
     void AllowCheckpointOnClose();

@@ -53,7 +53,8 @@ void MoreManager::connect_cdn(ZELA_OS os, ZELA_IMGTYPE imgType, ZELA_SCREEN scre
     m_strCountry = country == "none" ? "" : country;
     if (url.empty()) return;
     _listCall = Device().http.Send({url}, [this](const HttpResponse& response) {
-        if (response.Ok()) setMoreJson(response.body);
+        if (!response.Ok()) return LogWarning("The promotion list was not fetched: {}", response.error);
+        setMoreJson(response.body);
     });
 }
 

@@ -112,8 +112,9 @@ void MoreManager::Fetch(const std::string& address, PictureSize bound) {
 
     const auto answer = [this, address, file, bound](const HttpResponse& reply) {
         if (!reply.Ok()) return LogWarning("The promotion picture {} was not fetched: {}", address, reply.error);
-        if (!reply.body.empty() && Fits(reply.body, bound, address) && WriteWholeFile(file, reply.body))
-            MarkPresent(address, file);
+        if (reply.body.empty() || !Fits(reply.body, bound, address)) return;
+        if (!WriteWholeFile(file, reply.body)) return LogWarning("The promotion picture {} could not be kept", file);
+        MarkPresent(address, file);
     };
     _downloads[address] = Device().http.Send({.url = address, .maxBytes = kMaxImageBytes}, answer);
 }

@@ -65,9 +65,34 @@ bool DeniesApplication(const json& root, const std::string& package) {
     return std::find(packages.begin(), packages.end(), package) != packages.end();
 }
 
+// A list nests three deep. Parsing one of the largest size that nests far deeper would stand play still for long.
+bool NestsTooDeep(std::string_view document) {
+    constexpr int kDeepest = 16;
+    int depth = 0;
+    bool isInText = false;
+    bool isEscaped = false;
+    for (const char c : document) {
+        if (isInText) {
+            isInText = isEscaped || c != '"';
+            isEscaped = !isEscaped && c == '\\';
+        } else if (c == '"') {
+            isInText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kDeepest) {
+                LogWarning("The promotion list nests deeper than {} levels, and is not read", kDeepest);
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<PromotionList> ReadPromotionList(std::string_view document, const PromotionAudience& audience) {
+    if (NestsTooDeep(document)) return std::nullopt;
     const json root = json::parse(document, nullptr, false);
     if (!root.is_object() || root.empty()) {
         LogError("json parse failed");
@@ -84,7 +109,9 @@ std::optional<PromotionList> ReadPromotionList(std::string_view document, const 
                           "X_IMG_URL"};
     for (std::size_t slot = 0; slot < list.decorations.size(); ++slot) {
         list.decorations[slot] = TextAt(root, keys[slot]).value_or("");
-        if (list.decorations[slot].empty()) return std::nullopt;
+        if (!list.decorations[slot].empty()) continue;
+        LogWarning("The promotion list gives no {}, and is not shown", keys[slot]);
+        return std::nullopt;
     }
     return list;
 }
