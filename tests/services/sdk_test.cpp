@@ -152,8 +152,10 @@ TEST_F(Sdk, APictureLargerThanItsPlaceShowsIsRefusedByItsHeader) {
         {"0.png", {177, 100}, false, false},
         {"0.png", {4096, 4096}, false, false},
         {"0.png", {4096, 4096}, true, false},
-        {"BG_IMG_URL_COL.png", {2304, 4096}, false, true},
-        {"BG_IMG_URL_COL.png", {2305, 4096}, false, false},
+        // The renderer draws no side of a picture longer than this.
+        {"BG_IMG_URL_COL.png", {1022, 1022}, false, true},
+        {"BG_IMG_URL_COL.png", {1022, 1023}, false, false},
+        {"BG_IMG_URL_COL.png", {2304, 4096}, true, false},
         {"START_IMG_URL.png", {948, 308}, false, true},
         {"X_IMG_URL.png", {257, 257}, true, false},
         {"GOTIT_IMG_URL.png", {100, 177}, false, false},

@@ -25,6 +25,9 @@ struct SpriteLayout {
     std::vector<int> details;
 };
 
+// The renderer halves a picture until neither side is longer, so that several of the largest fit its atlas together.
+inline constexpr int kLargestDrawnSide = 1022;
+
 // A picture and its measures. One from the store is not decoded until it is drawn.
 class Sprite {
 public:

@@ -7,8 +7,6 @@
 namespace qv {
 namespace {
 
-// Several of the largest must fit into the atlas together.
-constexpr int kLargestSide = 1022;
 // A picture this large both ways is a backdrop tile.
 constexpr int kBackdropSide = 256;
 // Setting up a quad costs about as much as filling this many texels.
@@ -96,7 +94,7 @@ void ReachIntoGutter(Rect& part, Vec2 texels) {
 PreparedImage Prepare(const Sprite& sprite, Look look) {
     Bitmap bitmap = sprite.ReadBitmap();
     if (look.kind == Look::Kind::Outline) bitmap = OutlineOf(bitmap, look.outlineWidth);
-    for (int i = 0; i < look.halvings || std::max(bitmap.size.x, bitmap.size.y) > kLargestSide; ++i) {
+    for (int i = 0; i < look.halvings || std::max(bitmap.size.x, bitmap.size.y) > kLargestDrawnSide; ++i) {
         bitmap = Halved(bitmap);
     }
 

@@ -26,10 +26,12 @@ constexpr PictureSize Holding(Vec2 place) {
 }
 
 // One fitted into its place shows as many pixels as the place takes at the canvas's largest scale, which the tallest
-// screen gives.
+// screen gives, and never more than the renderer draws of any picture.
 constexpr PictureSize LargestShown(Vec2 place) {
     constexpr float kLargestScale = Settings::ScreenSize::kLargestSide / CanvasScaler::kDefaultResolution.y;
-    return Holding(place * kLargestScale + 0.99f);
+    constexpr auto kDrawn = static_cast<float>(kLargestDrawnSide);
+    const Vec2 shown = place * kLargestScale + 0.99f;
+    return Holding({std::min(shown.x, kDrawn), std::min(shown.y, kDrawn)});
 }
 
 // A game's icon, its backing and its got-it badge are shown at their own size on the game's place.
