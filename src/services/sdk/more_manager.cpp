@@ -52,7 +52,9 @@ void MoreManager::connect_cdn(ZELA_OS os, ZELA_IMGTYPE imgType, ZELA_SCREEN scre
     m_strInfo = info;
     m_strCountry = country == "none" ? "" : country;
     if (url.empty()) return;
-    _listCall = Device().http.Send({url}, [this](const HttpResponse& response) {
+    // Ten times what a publisher's whole catalogue takes, and still read within a frame.
+    constexpr std::size_t kMaxListBytes = 256 << 10;
+    _listCall = Device().http.Send({.url = url, .maxBytes = kMaxListBytes}, [this](const HttpResponse& response) {
         if (!response.Ok()) return LogWarning("The promotion list was not fetched: {}", response.error);
         setMoreJson(response.body);
     });
