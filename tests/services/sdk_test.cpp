@@ -212,6 +212,13 @@ TEST_F(Sdk, AListIsTakenOnlyUpToItsBoundAndTheCacheKeepsToIt) {
     EXPECT_EQ(cached().size(), kDecorations + 12 + 1);
     EXPECT_TRUE(cached().contains("folder") && cached().contains("11.png") && !cached().contains("12.png"));
     EXPECT_EQ(ReadWholeFile(folder.path / "device/5.png"), "the player's own");
+
+    // A link in the cache's place leads to a folder it did not make: it takes no list, and touches nothing there.
+    std::filesystem::remove_all(Cache());
+    std::filesystem::create_directory_symlink(folder.path / "device", Cache());
+    EXPECT_FALSE(Promotes(ListOf(base, 12)));
+    EXPECT_EQ(ReadWholeFile(folder.path / "device/5.png"), "the player's own");
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "device/0.png"));
 }
 
 TEST_F(Sdk, TheRewardRequestSendsItsFieldsAndRemovesItself) {

@@ -70,9 +70,14 @@ bool Fits(std::string_view bytes, PictureSize bound, const std::string& source) 
     return size && size->FitsWithin(bound);
 }
 
-// What the current list does not name goes, and with it what an interrupted write left.
-void KeepOnly(const std::set<std::string>& names) {
+// What the current list does not name goes, and with it what an interrupted write left. False where the folder is a
+// link, which leads to a folder that the cache did not make: then the cache neither writes nor removes anything.
+bool KeepOnly(const std::set<std::string>& names) {
     std::error_code error;
+    if (std::filesystem::is_symlink(CacheFolder(), error)) {
+        LogWarning("The promotion pictures' folder {} is a link; no list is taken", CacheFolder().string());
+        return false;
+    }
     std::filesystem::create_directories(CacheFolder(), error);
     std::vector<std::filesystem::path> stale;
     for (std::filesystem::directory_iterator entry(CacheFolder(), error), end; !error && entry != end;
@@ -82,6 +87,7 @@ void KeepOnly(const std::set<std::string>& names) {
             stale.push_back(entry->path());
     }
     for (const auto& file : stale) std::filesystem::remove(file, error);
+    return true;
 }
 
 }  // namespace
@@ -100,7 +106,7 @@ void MoreManager::setMoreJson(std::string_view document) {
         m_IconinfoVector.push_back({_none_exist, game.icon + m_strImgFormat, game.package});
         names.insert(FileName(m_IconinfoVector.back().strImgfile));
     }
-    KeepOnly(names);
+    if (!KeepOnly(names)) return;
 
     for (std::size_t slot = 0; slot < g_etcInfo.size(); ++slot)
         Fetch(list->decorations[slot] + m_strImgFormat, kDecorationBounds[slot]);
