@@ -44,8 +44,8 @@ void AddQuitPanel(Object& page) {
     root.SetActive(false);
     auto& panel = root.Add<Ui_PeneltyPanel>();
     AddLabel(window, "_proposeText", Top(0, 120, {576, 136}), "");
-    panel.CancleBtn = AddButton(window, "CancleBtn", Bottom(-148, 88), "CANCEL", ButtonColor::Steel);
-    panel.OkBtn = AddButton(window, "OkBtn", Bottom(148, 88), "OK", ButtonColor::Red);
+    panel.CancleBtn = AddButton(window, "CancleBtn", Bottom(-148, 88), "NO", ButtonColor::Steel);
+    panel.OkBtn = AddButton(window, "OkBtn", Bottom(148, 88), "YES", ButtonColor::Red);
 }
 
 template <class Screen>
