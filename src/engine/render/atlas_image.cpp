@@ -34,6 +34,7 @@ Texel Shade(Texel texel, Look::Kind kind) {
     glm::ivec3 rgb(texel);
     if (kind == Look::Kind::Gray) rgb = glm::ivec3((30 * rgb.r + 59 * rgb.g + 11 * rgb.b) / 100);
     if (kind == Look::Kind::Silhouette) rgb = glm::ivec3(255);
+    if (kind == Look::Kind::Lifted) rgb = (rgb + 255) / 2;
     return {(rgb * static_cast<int>(texel.a) + 127) / 255, texel.a};
 }
 

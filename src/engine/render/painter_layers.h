@@ -32,13 +32,11 @@ void Painter::ForEachLayer(const Sprite& sprite, Look look, const Paint& paint, 
     };
     const Shader shader = paint.material ? paint.material->shader : Shader::Default;
     if (paint.isLit && (shader == Shader::Default || shader == Shader::GrayScale)) {
-        // About half the hue over the picture keeps its shading and rim; the added glow brightens it towards the hue.
+        // About half the hue over the lifted picture keeps its shading and rim and some of its own colours, in one
+        // layer, so that a flickering backdrop costs no more than a still one.
         constexpr float kHueShare = 0.55f;
-        constexpr float kGlow = 0.4f;
         const Color hue = AtFullStrength(paint.color);
-        const Color over = glm::mix(kWhite, hue, kHueShare);
-        putLayer(shader == Shader::GrayScale ? Look::Kind::Gray : look.kind, WithAlpha(over, hue.a), false);
-        return putLayer(Look::Kind::Silhouette, Color(Vec3(hue) * kGlow, hue.a), true);
+        return putLayer(Look::Kind::Lifted, WithAlpha(glm::mix(kWhite, hue, kHueShare), hue.a), false);
     }
     switch (shader) {
         case Shader::Default: return putLayer(look.kind, paint.color, false);
