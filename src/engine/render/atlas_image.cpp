@@ -31,10 +31,13 @@ Bitmap OutlineOf(const Bitmap& bitmap, int width) {
 }
 
 Texel Shade(Texel texel, Look::Kind kind) {
+    // Of the way to white, what a lifted texel of full brightness goes; a darker one goes less, so the rim stays dark.
+    constexpr int kLiftPercent = 70;
     glm::ivec3 rgb(texel);
-    if (kind == Look::Kind::Gray) rgb = glm::ivec3((30 * rgb.r + 59 * rgb.g + 11 * rgb.b) / 100);
+    const int luma = (30 * rgb.r + 59 * rgb.g + 11 * rgb.b) / 100;
+    if (kind == Look::Kind::Gray) rgb = glm::ivec3(luma);
     if (kind == Look::Kind::Silhouette) rgb = glm::ivec3(255);
-    if (kind == Look::Kind::Lifted) rgb = (rgb + 255) / 2;
+    if (kind == Look::Kind::Lifted) rgb += (255 - rgb) * luma * kLiftPercent / (255 * 100);
     return {(rgb * static_cast<int>(texel.a) + 127) / 255, texel.a};
 }
 
