@@ -15,10 +15,13 @@ Painter::Painter(Atlas& atlas, Batch& batch, float windowPixelsPerScreenPixel)
       _batch(batch),
       _windowScale(windowPixelsPerScreenPixel) {}
 
-float Painter::WorldScale() const {
+// Most sprites have no finer pictures, and are spared the measuring.
+const Sprite& Painter::PictureOf(const Sprite& sprite, float widths) const {
+    if (sprite.Details().empty()) return sprite;
     const auto longer = [](const Affine& matrix) { return std::max(glm::length(matrix.x), glm::length(matrix.y)); };
     const float worldPixels = longer(WorldToScreen);
-    return worldPixels == 0 ? 1 : longer(State.matrix) / worldPixels;
+    const float worldScale = worldPixels == 0 ? 1 : longer(State.matrix) / worldPixels;
+    return sprite.AtScale(worldScale / widths);
 }
 
 void Painter::ClipTo(const Rect& rect) {

@@ -62,8 +62,9 @@ public:
     // Where the sprite masks are, in screen pixels.
     std::span<const Rect> Masks;
 
-    // How many world units a unit of `State.matrix` spans, along the longer axis.
-    float WorldScale() const;
+    // The sprite's picture, of itself and its finer ones, whose texels come closest to its own at the size that
+    // `State.matrix` draws it; a unit of the matrix spans `widths` of the sprite's world size.
+    const Sprite& PictureOf(const Sprite& sprite, float widths = 1) const;
     // Narrows the clip rectangle to the upright box around `rect`.
     void ClipTo(const Rect& rect);
 

@@ -47,8 +47,7 @@ void ParticleSystem::Draw(Painter& painter) {
             // A particle is its size wide, whatever the sprite's own width.
             const Vec2 size = frame->Texels() / frame->Texels().x;
             const Vec2 pivot = frame->Layout().pivot;
-            const Sprite& picture = frame->AtScale(painter.WorldScale() / frame->Size().x);
-            painter.Draw(picture, {-size * pivot, size * (1.0f - pivot)}, paint);
+            painter.Draw(painter.PictureOf(*frame, frame->Size().x), {-size * pivot, size * (1.0f - pivot)}, paint);
         } else {
             painter.Fill({Vec2(-0.5f), Vec2(0.5f)}, paint);
         }

@@ -31,7 +31,7 @@ void SpriteRenderer::Draw(Painter& painter) {
     if (Mode == DrawMode::Tiled) return painter.DrawTiled(*Sprite, rect, Sprite->Size(), paint);
     if (Mode == DrawMode::Sliced) return painter.DrawSliced(*Sprite, rect, 1 / Sprite->Layout().texelsPerUnit, paint);
     if (Outline.isOn) painter.DrawOutline(*Sprite, rect, Outline.size, Outline.color * MaterialTint);
-    painter.Draw(Sprite->AtScale(painter.WorldScale()), rect, paint);
+    painter.Draw(painter.PictureOf(*Sprite), rect, paint);
 }
 
 }  // namespace qv
