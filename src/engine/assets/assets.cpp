@@ -69,10 +69,9 @@ std::vector<std::string> PathsUnder(std::string_view folder, std::string_view ex
 }
 
 template <class Pointer>
-std::vector<Pointer> LoadFolder(std::string_view folder, std::string_view extension,
-                                Pointer (*load)(std::string_view)) {
+std::vector<Pointer> LoadEach(const std::vector<std::string>& paths, Pointer (*load)(std::string_view)) {
     std::vector<Pointer> assets;
-    for (const std::string& path : PathsUnder(folder, extension)) assets.push_back(load(path));
+    for (const std::string& path : paths) assets.push_back(load(path));
     return assets;
 }
 
@@ -121,17 +120,15 @@ std::optional<std::string> LoadText(std::string_view path) {
 std::vector<SpritePtr> LoadSprites(std::string_view folder) {
     std::vector<std::string> paths = PathsUnder(folder, ".png");
     std::erase_if(paths, [](const std::string& path) { return path.find(kDetailMark) != std::string::npos; });
-    std::vector<SpritePtr> sprites;
-    for (const std::string& path : paths) sprites.push_back(LoadSprite(path));
-    return sprites;
+    return LoadEach(paths, LoadSprite);
 }
 
 std::vector<ClipPtr> LoadClips(std::string_view folder) {
-    return LoadFolder(folder, kClipExtension, LoadClip);
+    return LoadEach(PathsUnder(folder, kClipExtension), LoadClip);
 }
 
 std::vector<MaterialPtr> LoadMaterials(std::string_view folder) {
-    return LoadFolder(folder, kMaterialExtension, LoadMaterial);
+    return LoadEach(PathsUnder(folder, kMaterialExtension), LoadMaterial);
 }
 
 fs::path AssetFile(std::string_view path, std::string_view extension) {
