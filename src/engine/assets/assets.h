@@ -39,8 +39,7 @@ void UnloadUnusedAssets();
 // How many times assets have been let go, by that or by opening a store: what is kept for drawing may go with them.
 int AssetUnloads();
 
-// A smooth sprite of a downloaded picture, a canvas unit to the pixel. Null when it is missing, undecodable or huge.
-SpritePtr LoadSpriteFromFile(const std::filesystem::path& file);
+// A smooth sprite of a downloaded picture, a canvas unit to the pixel. Null when it is undecodable or huge.
 SpritePtr DecodeSprite(std::string_view bytes);
 bool IsDecodableImage(const std::filesystem::path& file);
 

@@ -58,11 +58,6 @@ SpritePtr DecodeSprite(std::string_view bytes) {
     return MakeSprite(std::move(bitmap), {.texelsPerUnit = kPixelsPerUnit, .isSmooth = true});
 }
 
-SpritePtr LoadSpriteFromFile(const std::filesystem::path& file) {
-    const auto bytes = ReadWholeFile(file);
-    return bytes ? DecodeSprite(*bytes) : nullptr;
-}
-
 bool IsDecodableImage(const std::filesystem::path& file) {
     return !DecodeFile(file).IsEmpty();
 }

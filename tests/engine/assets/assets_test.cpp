@@ -72,12 +72,15 @@ TEST_F(AssetsTest, AcceptsOnlyWholeDownloadsOfASaneSize) {
     const auto huge = folder.path / "huge.png";
     ASSERT_TRUE(OffscreenCanvas({30, 20}).SavePng(good));
     ASSERT_TRUE(OffscreenCanvas({4097, 1}).SavePng(huge));
+    const auto decoded = [](const std::filesystem::path& file) {
+        return DecodeSprite(ReadWholeFile(file).value_or(""));
+    };
     ASSERT_TRUE(IsDecodableImage(good));
-    EXPECT_EQ(LoadSpriteFromFile(good)->PixelSize(), Vec2(30, 20));
+    EXPECT_EQ(decoded(good)->PixelSize(), Vec2(30, 20));
 
     const auto cut = Write("cut.png", ReadWholeFile(good)->substr(0, 45));
     for (const auto& file : {huge, cut, Write("empty.png", ""), Write("riff.png", "RIFF"), folder.path / "none.png"}) {
-        EXPECT_FALSE(LoadSpriteFromFile(file) || IsDecodableImage(file)) << file;
+        EXPECT_FALSE(decoded(file) || IsDecodableImage(file)) << file;
     }
 }
 
