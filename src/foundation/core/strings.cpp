@@ -8,8 +8,7 @@ namespace {
 
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
+    text = Trim(text, " ");
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number value{};
     const char* end = text.data() + text.size();
@@ -26,6 +25,12 @@ std::optional<int> ParseInt(std::string_view text) {
 
 std::optional<float> ParseFloat(std::string_view text) {
     return ParseNumber<float>(text);
+}
+
+std::string_view Trim(std::string_view text, std::string_view characters) {
+    const auto first = text.find_first_not_of(characters);
+    if (first == text.npos) return text.substr(text.size());
+    return text.substr(first, text.find_last_not_of(characters) + 1 - first);
 }
 
 std::string Replace(std::string text, std::string_view placeholder, std::string_view value) {

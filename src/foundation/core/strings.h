@@ -11,6 +11,9 @@ namespace qv {
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
+// Without any of `characters` at either end. The part points into `text`.
+std::string_view Trim(std::string_view text, std::string_view characters);
+
 // Every occurrence.
 std::string Replace(std::string text, std::string_view placeholder, std::string_view value);
 

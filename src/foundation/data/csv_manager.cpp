@@ -9,9 +9,7 @@ namespace qv {
 namespace {
 
 Cell ParseCell(std::string_view field) {
-    field.remove_prefix(std::min(field.find_first_not_of(CsvManager::TRIM_CHARS), field.size()));
-    field.remove_suffix(field.size() - (field.find_last_not_of(CsvManager::TRIM_CHARS) + 1));
-    std::string text(field);
+    std::string text(Trim(field, CsvManager::TRIM_CHARS));
     std::erase(text, '\\');
     if (const auto whole = ParseInt(text)) return *whole;
     if (const auto decimal = ParseFloat(text)) return *decimal;

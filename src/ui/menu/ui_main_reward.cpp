@@ -24,10 +24,7 @@ void Ui_Main::GrantReward(const std::string& reply) const {
     constexpr float kPopupSeconds = 2;
     // The server may end its number with a line end.
     constexpr std::string_view kBlanks = " \t\r\n";
-    const auto first = reply.find_first_not_of(kBlanks);
-    const std::string_view number =
-        first == std::string::npos ? ""
-                                   : std::string_view(reply).substr(first, reply.find_last_not_of(kBlanks) + 1 - first);
+    const std::string_view number = Trim(reply, kBlanks);
     const int coins = ParseInt(number).value_or(0);
     if (coins <= 0) {
         if (!number.empty() && number != "0") LogWarning("The reward server's reply is no number of coins to grant");
