@@ -32,11 +32,35 @@ struct Notices final : Presenter {
     std::vector<Notice> shown;
 };
 
+bool Freeze(const std::filesystem::path& path, bool isFrozen) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    int flags = 0;
+    bool isDone = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = isFrozen ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    isDone = isDone && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    close(file);
+    return isDone;
+}
+
 struct Storage : testing::Test {
     Storage() { presenter.Attach(&notices); }
     ~Storage() override { presenter.Attach(nullptr); }
 
     std::string Wal() const { return file.string() + "-wal"; }
+    // The database, its log and their folder, read-only even for root; false, and left as they were, where the file
+    // system cannot make them so.
+    bool FreezeFolder() const {
+        for (const auto& path : {file, std::filesystem::path(Wal()), folder.path}) {
+            if (Freeze(path, true)) continue;
+            ThawFolder();
+            return false;
+        }
+        return true;
+    }
+    void ThawFolder() const {
+        for (const auto& path : {file, std::filesystem::path(Wal()), folder.path}) Freeze(path, false);
+    }
     bool IsAnySetAside() const {
         return std::filesystem::exists(file.string() + ".damaged-1") || std::filesystem::exists(Wal() + ".damaged-1");
     }
@@ -274,17 +298,6 @@ TEST_F(Storage, AFileRemovedWhileInUseIsWrittenAnewAndOneInItsPlaceIsLeftAlone) 
 }
 
 // Made unchangeable even for the superuser, as a read-only disk is; false where the file system cannot.
-bool Freeze(const std::filesystem::path& path, bool isFrozen) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return false;
-    int flags = 0;
-    bool isDone = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = isFrozen ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-    isDone = isDone && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
-    close(file);
-    return isDone;
-}
-
 TEST_F(Storage, AReadOnlyFolderShowsTheLastSaveOfAKilledProcess) {
     const auto saveAndDie = [this] {
         PreferenceStore store(file, presenter);
@@ -295,29 +308,23 @@ TEST_F(Storage, AReadOnlyFolderShowsTheLastSaveOfAKilledProcess) {
         raise(SIGKILL);
     };
     EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
-    const std::filesystem::path files[] = {file, Wal(), folder.path};
-    for (const auto& path : files) {
-        if (!Freeze(path, true)) GTEST_SKIP() << "this file system cannot make " << path << " read-only";
-    }
+    if (!FreezeFolder()) GTEST_SKIP() << "this file system cannot make the data folder read-only";
     {
         PreferenceStore store(file, presenter);
         EXPECT_EQ(store.GetInt("money"), 3);
         store.SetInt("money", 4);
         store.Save();
     }
-    for (const auto& path : files) Freeze(path, false);
+    ThawFolder();
     EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveFailed));
     EXPECT_EQ(PreferenceStore(file, presenter).GetInt("money"), 3);
 }
 
 TEST_F(StorageOnAFailingDisk, AReadOnlyFolderShowsTheSaveInALogThatAnEarlierRunLeftUnmerged) {
     PutBack();
-    const std::filesystem::path files[] = {file, Wal(), folder.path};
-    for (const auto& path : files) {
-        if (!Freeze(path, true)) GTEST_SKIP() << "this file system cannot make " << path << " read-only";
-    }
+    if (!FreezeFolder()) GTEST_SKIP() << "this file system cannot make the data folder read-only";
     const int intact = Intact(PreferenceStore(file, presenter));
-    for (const auto& path : files) Freeze(path, false);
+    ThawFolder();
     EXPECT_EQ(intact, kKeys);
     EXPECT_EQ(ReadWholeFile(file), database);
     EXPECT_EQ(ReadWholeFile(Wal()), log);
@@ -333,12 +340,9 @@ TEST_F(StorageOnAFailingDisk, ReadingAnUnmergedLogFromAReadOnlyFolderTouchesNoFo
     WriteWholeFile(victim, "kept");
     WriteWholeFile(foreign / "theirs", "kept");
     std::filesystem::create_symlink(victim, foreign / file.filename());
-    const std::filesystem::path files[] = {file, Wal(), folder.path};
-    for (const auto& path : files) {
-        if (!Freeze(path, true)) GTEST_SKIP() << "this file system cannot make " << path << " read-only";
-    }
+    if (!FreezeFolder()) GTEST_SKIP() << "this file system cannot make the data folder read-only";
     const int intact = Intact(PreferenceStore(file, presenter));
-    for (const auto& path : files) Freeze(path, false);
+    ThawFolder();
     EXPECT_EQ(intact, kKeys);
     EXPECT_EQ(ReadWholeFile(victim), "kept");
     EXPECT_EQ(ReadWholeFile(foreign / "theirs"), "kept");

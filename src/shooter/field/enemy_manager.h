@@ -111,7 +111,8 @@ public:
 
     // Choosing targets, and booking the damage on its way to them
     Enemy* GetFirstEnemy(bool isCompareTarget, bool isPriorityAbilityEnemy = false) const;
-    // The first enemy in a straight shot's path, on which its damage is booked; its number, or -1 for none.
+    // The first enemy in a straight shot's path, on which its damage is booked: its number, or -1 for none; or the
+    // enemy itself, or null.
     static int RaycastingBullet(Vec3 start, Vec3 dir, float damage);
     static Enemy* BookFirstInPath(Vec3 start, Vec3 dir, float damage);
     Enemy* GetRandomEnemyInArray(float damage) const;
