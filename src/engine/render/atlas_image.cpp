@@ -35,9 +35,10 @@ Texel Shade(Texel texel, Look::Kind kind) {
     constexpr int kLiftPercent = 70;
     glm::ivec3 rgb(texel);
     const int luma = (30 * rgb.r + 59 * rgb.g + 11 * rgb.b) / 100;
-    if (kind == Look::Kind::Gray) rgb = glm::ivec3(luma);
+    if (kind == Look::Kind::Gray || kind == Look::Kind::LiftedGray) rgb = glm::ivec3(luma);
     if (kind == Look::Kind::Silhouette) rgb = glm::ivec3(255);
-    if (kind == Look::Kind::Lifted) rgb += (255 - rgb) * luma * kLiftPercent / (255 * 100);
+    if (kind == Look::Kind::Lifted || kind == Look::Kind::LiftedGray)
+        rgb += (255 - rgb) * luma * kLiftPercent / (255 * 100);
     return {(rgb * static_cast<int>(texel.a) + 127) / 255, texel.a};
 }
 

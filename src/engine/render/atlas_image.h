@@ -9,8 +9,9 @@ namespace qv {
 // What is made of a sprite's texels on their way into the atlas. With the materials' looks baked there, one short
 // shader draws everything.
 struct Look {
-    // Lifted brings the brighter texels towards white, for a tint that lights the picture up rather than darkening it.
-    enum class Kind : std::uint8_t { Plain, Gray, Silhouette, Outline, Lifted };
+    // Lifted brings the brighter texels towards white, for a tint that lights the picture up rather than darkening it;
+    // LiftedGray does so to the grey picture.
+    enum class Kind : std::uint8_t { Plain, Gray, Silhouette, Outline, Lifted, LiftedGray };
     // What filtering finds beyond the picture: nothing, so that its edges glide as smoothly as its inside; its own
     // edge, so that it joins its neighbours without a seam; or its far side.
     enum class Edge : std::uint8_t { Clear, Clamp, Wrap };

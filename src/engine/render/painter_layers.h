@@ -33,10 +33,11 @@ void Painter::ForEachLayer(const Sprite& sprite, Look look, const Paint& paint, 
     const Shader shader = paint.material ? paint.material->shader : Shader::Default;
     if (paint.isLit && (shader == Shader::Default || shader == Shader::GrayScale)) {
         // About half the hue over the lifted picture keeps its shading and rim and some of its own colours, in one
-        // layer, so that a flickering backdrop costs no more than a still one.
+        // layer, so that a flickering backdrop costs no more than a still one. A grey picture stays grey.
         constexpr float kHueShare = 0.55f;
         const Color hue = AtFullStrength(paint.color);
-        return putLayer(Look::Kind::Lifted, WithAlpha(glm::mix(kWhite, hue, kHueShare), hue.a), false);
+        const Look::Kind lifted = shader == Shader::GrayScale ? Look::Kind::LiftedGray : Look::Kind::Lifted;
+        return putLayer(lifted, WithAlpha(glm::mix(kWhite, hue, kHueShare), hue.a), false);
     }
     switch (shader) {
         case Shader::Default: return putLayer(look.kind, paint.color, false);

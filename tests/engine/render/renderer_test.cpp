@@ -21,9 +21,10 @@ const Color kRed{1, 0, 0, 1};
 const Color kGreen{0, 1, 0, 1};
 const Color kBlue{0, 0, 1, 1};
 
-// Rows of r, g, b, w and '.', at four pixels to the texel.
+// Rows of r, g, b, w, k (black) and '.', at four pixels to the texel.
 SpritePtr Picture(const std::vector<std::string>& rows, SpriteLayout layout = {}) {
-    const std::map<char, Color> colors{{'r', kRed}, {'g', kGreen}, {'b', kBlue}, {'w', kWhite}, {'.', kTransparent}};
+    const std::map<char, Color> colors{{'r', kRed},   {'g', kGreen}, {'b', kBlue},
+                                       {'w', kWhite}, {'k', kBlack}, {'.', kTransparent}};
     Bitmap bitmap({rows[0].size(), rows.size()});
     for (int y = 0; y < bitmap.size.y; ++y) {
         for (int x = 0; x < bitmap.size.x; ++x) bitmap.At(x, y) = colors.at(rows[y][x]) * 255.0f;
@@ -158,25 +159,37 @@ TEST_F(RendererTest, ShadesByMaterialInOneDrawCall) {
     EXPECT_EQ(renderer.DrawCalls(), 1);
 }
 
-TEST_F(RendererTest, ATintThatLightsKeepsTheShadingAndReadsAsBrightAsItsHue) {
-    const auto litPixels = [this](Color tint) {
-        SpriteRenderer& sprite = Place(Picture({"wr", "b."}), Vec3(0), 2);
-        sprite.Tint = tint;
-        sprite.IsLitByTint = true;
-        Draw();
-        sprite.Self().Destroy();
-        return std::array{At(-1, 0), At(0, 0), At(-1, -1)};
-    };
-    const auto bright = litPixels({0.4f, 0.3f, 0, 1});
-    const auto dark = litPixels({0.04f, 0.03f, 0, 1});
-    for (int i = 0; i < 3; ++i) EXPECT_LT(glm::distance(bright[i], dark[i]), 0.02f) << i;
+// The black texel is the rim, which must stay dark for the shape to read against the sky.
+TEST_F(RendererTest, ATintThatLightsKeepsTheShadingAndTheRimAndReadsAsBrightAsItsHue) {
+    for (const Shader shader : {Shader::Default, Shader::GrayScale}) {
+        const bool isGray = shader == Shader::GrayScale;
+        const auto litPixels = [&](Color tint) {
+            SpriteRenderer& sprite = Place(Picture({"wr", "bk"}), Vec3(0), 2);
+            sprite.Material = std::make_shared<Material>(Material{shader});
+            sprite.Tint = tint;
+            sprite.IsLitByTint = true;
+            Draw();
+            sprite.Self().Destroy();
+            return std::array{At(-1, 0), At(0, 0), At(-1, -1), At(0, -1)};
+        };
+        const auto bright = litPixels({0.4f, 0.3f, 0, 1});
+        const auto dark = litPixels({0.04f, 0.03f, 0, 1});
+        for (int i = 0; i < 4; ++i) EXPECT_LT(glm::distance(bright[i], dark[i]), 0.02f) << isGray << ' ' << i;
 
-    const auto [white, red, blue] = dark;
-    EXPECT_GT(white.r, white.b + 0.3f);
-    EXPECT_GT(white.r + white.g, red.r + red.g);
-    EXPECT_GT(red.r + red.g, blue.r + blue.g);
-    EXPECT_GT(blue.b, 0.3f);
-    EXPECT_EQ(renderer.DrawCalls(), 1);
+        const auto [white, red, blue, rim] = dark;
+        EXPECT_GT(white.r, white.b + 0.3f) << isGray;
+        EXPECT_GT(white.r + white.g, red.r + red.g) << isGray;
+        EXPECT_GT(red.r + red.g, blue.r + blue.g) << isGray;
+        EXPECT_LT(std::max({rim.r, rim.g, rim.b}), 0.05f) << isGray;
+        // Some of a picture's own colours show through; a grey one shows none, only the tint's hue.
+        const auto hueOf = [](Color color) { return Vec3(color) / std::max(color.r, 1e-3f); };
+        if (isGray) {
+            EXPECT_LT(glm::distance(hueOf(red), hueOf(white)), 0.03f);
+        } else {
+            EXPECT_GT(blue.b, 0.3f);
+        }
+        EXPECT_EQ(renderer.DrawCalls(), 1) << isGray;
+    }
 }
 
 TEST_F(RendererTest, OutlinesBeyondTheSpritesEdgeAndNotUnderIt) {
