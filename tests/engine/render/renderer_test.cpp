@@ -5,8 +5,10 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/material.h"
 #include "engine/assets/sprite.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/camera.h"
@@ -110,6 +112,17 @@ TEST_F(RendererTest, DrawsTheDetailWhoseTexelsAreClosestToTheSpritesOwnAtTheDraw
     renderer.Self().SetLocalScale(2);
     Draw();
     EXPECT_TRUE(Shows(0, 0, kWhite));
+
+    // A particle is drawn its size wide, whatever the width of its sprite: 8 is the red picture's own width.
+    renderer.Self().SetActive(false);
+    for (const auto& [size, expected] : std::vector<std::pair<float, Vec3>>{{8, kRed}, {24, kGreen}, {48, kBlue}}) {
+        Object& burst = Object::Create("Burst");
+        burst.Add<ParticleSystem>(ParticleSettings{.frames = {sprite}, .bursts = {{1}}, .lifetime = 9, .size = size});
+        engine.Step(Time::kLongestFrame);
+        Draw();
+        EXPECT_TRUE(Shows(0, 0, expected)) << size;
+        burst.Destroy();
+    }
 }
 
 TEST_F(RendererTest, SortsByOrderThenDepthThenTree) {
