@@ -196,6 +196,11 @@ TEST_F(FrameOrder, TimersFireInTheOrderTheyFellDue) {
         // Scaled 0.005 s is 0.01 s of the frame at half speed.
         {"half speed", 0.5f, {{"unscaled", 0.02f, Unscaled}, {"scaled", 0.005f}}, {"scaled", "unscaled"}},
         {"time scale 0", 0, {{"scaled", 0.01f}, {"unscaled", 0.02f, Unscaled}}, {"unscaled"}},
+        // With no scaled time in the frame, a timer of none fell due at its start.
+        {"time scale 0 and a timer of no length",
+         0,
+         {{"unscaled", 0.02f, Unscaled}, {"scaled", 0}},
+         {"scaled", "unscaled"}},
     };
     for (const Case& c : cases) {
         Restart();
@@ -209,6 +214,44 @@ TEST_F(FrameOrder, TimersFireInTheOrderTheyFellDue) {
         }
         Step();
         EXPECT_THAT(log, ElementsAreArray(c.expected)) << c.name;
+    }
+}
+
+// At time scale 0 every kind of timed work holds on scaled time and goes on on unscaled time.
+TEST_F(FrameOrder, AtTimeScale0OnlyUnscaledWorkGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void(Timebase, Action)> arm;
+    };
+    const Case cases[] = {
+        {"timer", [this](Timebase timebase, Action action) { After(scope, 0.01f, action, timebase); }},
+        {"rhythm", [this](Timebase timebase, Action action) { Every(scope, 0.01f, action, timebase); }},
+        {"repeat while",
+         [this](Timebase timebase, Action action) {
+             RepeatWhile(
+                 scope, 0.01f,
+                 [action] {
+                     action();
+                     return true;
+                 },
+                 timebase);
+         }},
+        {"tween",
+         [this](Timebase timebase, Action action) {
+             const Tween tween = TweenMoveX(Object::Create("tweened"), 1, 0.01f).OnComplete(scope, action);
+             if (timebase == Timebase::Unscaled) tween.Unscaled();
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const Timebase timebase : {Timebase::Scaled, Timebase::Unscaled}) {
+            Restart();
+            Time::SetScale(0);
+            bool hasRun = false;
+            c.arm(timebase, [&] { hasRun = true; });
+            Step();
+            Step();
+            EXPECT_EQ(hasRun, timebase == Timebase::Unscaled) << c.name;
+        }
     }
 }
 
