@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/reactive/timers.h"
 #include "foundation/core/custom_timer.h"
 #include "foundation/core/object_pooling.h"
@@ -213,6 +214,22 @@ TEST_F(Foundation, ALongerPeriodLastsOnceAndOvershootIsDropped) {
     timer.IsLoop = timer.IsUpdate = true;
     Game().Wait(1);
     EXPECT_EQ(completions, 1 + 15);
+}
+
+TEST_F(Foundation, AtTimeScale0OnlyAnUnscaledTimerRuns) {
+    Game();
+    for (const bool isUnscaled : {false, true}) {
+        CustomTimer timer;
+        int completions = 0;
+        timer.TimerUpdate(GlobalFrames(), [&] { ++completions; });
+        timer.Duration = timer.DefaultDuration = 0.1f;
+        timer.IsUnscaled = isUnscaled;
+        timer.IsLoop = timer.IsUpdate = true;
+        Time::SetScale(0);
+        Game().Wait(0.5f);
+        Time::SetScale(1);
+        EXPECT_EQ(completions, isUnscaled ? 5 : 0) << isUnscaled;
+    }
 }
 
 TEST_F(Foundation, APooledCopyComesBackCleanAndOnlyOnce) {
