@@ -72,8 +72,10 @@ TEST_F(TextTest, ShrinksToFitAndFollowsChanges) {
     EXPECT_TRUE(label.Overflows());
     label.ShrinksToFit = true;
     EXPECT_EQ(label.DrawnSize(), Vec2(70, 14));
+    EXPECT_TRUE(label.IsShrunk());
     label.SetText("01");
     EXPECT_EQ(label.DrawnSize(), Vec2(16, 16));
+    EXPECT_FALSE(label.IsShrunk());
     label.SetText(std::string(40, 'x'));
     EXPECT_TRUE(label.Overflows());
 }
