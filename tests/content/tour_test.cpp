@@ -73,6 +73,11 @@ TEST_P(Tour, EveryTextIsCompleteAndFitsItsBox) {
             // A malformed tag is drawn as it stands.
             EXPECT_THAT(words, testing::Not(testing::ContainsRegex("[{}]|</?(color|size|sprite)")));
             EXPECT_FALSE(text->Overflows()) << text->Self().Name << ": " << words;
+            // Running text, lines of words, is written to fit at its own size; numbers may shrink.
+            const bool hasWords =
+                std::ranges::any_of(words, [](unsigned char c) { return std::isalpha(c) || c >= 0x80; });
+            const bool isRunning = hasWords && (text->Wraps || words.find('\n') != std::string::npos);
+            EXPECT_FALSE(isRunning && text->IsShrunk()) << text->Self().Name << " is shrunk: " << words;
         }
     }
 }

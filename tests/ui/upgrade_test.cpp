@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "foundation/data/globals.h"
+#include "foundation/data/text_manager.h"
 #include "foundation/data/user_data.h"
 #include "support/game_test.h"
 #include "ui/menu/main_ui_btn_type.h"
@@ -104,6 +105,22 @@ TEST_F(UpgradeTest, BackClosesTheSkillPopupBeforeTheScreen) {
     EXPECT_FALSE(Globals.IsChangeScene);
     Do("back");
     EXPECT_TRUE(Globals.IsChangeScene);
+}
+
+TEST_F(UpgradeTest, TheSkillPopupJoinsLabelAndValueAsEachLanguageWrites) {
+    const std::pair<LanguageTag, const char*> cases[] = {{LanguageTag::English, "Target: Every row"},
+                                                         {LanguageTag::Korean, "대상: 모든 가로줄"},
+                                                         {LanguageTag::Japen, "対象：すべての横列"},
+                                                         {LanguageTag::China_bun, "目標：所有橫列"}};
+    Do("scene Skill");
+    TextManager& texts = TextManager::GetInstance();
+    for (const auto& [language, target] : cases) {
+        texts.SystemLanguage = language;
+        texts.LoadLocalizeFire();
+        Do("tap HorizontalLaser; wait 0.4");
+        EXPECT_TRUE(Shows(target)) << target;
+        Do("back; wait 0.4");
+    }
 }
 
 TEST_F(UpgradeTest, ThePanelsWithoutAnOpenerWork) {

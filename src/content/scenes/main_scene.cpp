@@ -102,7 +102,7 @@ void AddPopups(Object& canvas, Ui_Main& menu) {
     menu.NoBtn = quit.no;
     menu.MoreGamesBtn = quit.moreGames;
 
-    // Its message sets its own, small, sizes.
+    // Its message sets its own, small, sizes; the zoom draws them at the body's, where the pixel face is whole.
     constexpr float kRewardZoom = 32.0f / 23;
     menu.TavrinRewardPopup = AddMessagePopup(canvas, "TavrinRewardPopup", {600, 340});
     menu.TavrinRewardPopup->PopupText->FontSize = 23;

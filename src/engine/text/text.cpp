@@ -60,6 +60,10 @@ bool Text::Overflows() const {
     return LaidOut(Unit()).Overflows();
 }
 
+bool Text::IsShrunk() const {
+    return LaidOut(Unit()).Scale() < 1;
+}
+
 float Text::Unit() const {
     return Canvas::Of(Self()) ? 1 : WorldUnit;
 }

@@ -44,6 +44,7 @@ public:
     // Of the lines as they are drawn, in the box's units.
     Vec2 DrawnSize() const;
     bool Overflows() const;
+    bool IsShrunk() const;
     // Those that the font lacks, in UTF-8.
     std::string MissingCharacters() const;
 

@@ -10,13 +10,14 @@ namespace qv {
 namespace {
 
 // Draws symbols in the units of the font size. On a canvas, glyphs are made for the screen's own pixels and set on
-// them. In the world, where sizes are tweened freely, they come in two sizes and are scaled like any sprite.
+// them, at the scale of the text's own object; the scales of its parents, which tweens move, stretch them like any
+// picture. In the world, where sizes are tweened freely, they come in two sizes and are scaled like any sprite.
 class SymbolPainter {
 public:
-    SymbolPainter(Painter& painter, const Canvas* canvas)
+    SymbolPainter(Painter& painter, const Canvas* canvas, float ownScale)
         : _painter(painter),
           _isOnCanvas(canvas != nullptr),
-          _pixelsPerUnit(canvas ? canvas->ScaleFactor() : glm::length(painter.State.matrix.y)) {}
+          _pixelsPerUnit(canvas ? canvas->ScaleFactor() * ownScale : glm::length(painter.State.matrix.y)) {}
 
     void DrawEdge(const PlacedSymbol& placed, TextEdge edge, const Paint& paint) const {
         constexpr int kSizeToEdge = 16;
@@ -64,7 +65,8 @@ private:
 }  // namespace
 
 void Text::Draw(Painter& painter) {
-    if (_text.empty() || Tint.a <= 0) return;
+    const float ownScale = std::abs(Self().LocalScale().y);
+    if (_text.empty() || Tint.a <= 0 || ownScale == 0) return;
     const Canvas* canvas = Canvas::Of(Self());
     const float unit = canvas ? 1 : WorldUnit;
     const auto& symbols = LaidOut(unit).Symbols();
@@ -73,7 +75,7 @@ void Text::Draw(Painter& painter) {
     Affine& matrix = painter.State.matrix;
     matrix = matrix * Affine{{unit, 0}, {0, unit}, Self().LocalRect().min};
     if (canvas) matrix.origin = glm::round(matrix.origin);
-    const SymbolPainter symbolPainter(painter, canvas);
+    const SymbolPainter symbolPainter(painter, canvas, ownScale);
 
     Paint paint = OwnPaint();
     // All edges go first, or each would bite into the glyph before it.

@@ -42,6 +42,7 @@ bool TextLayout::Overflows() const {
 }
 
 void TextLayout::Flow(float scale) {
+    _scale = scale;
     _placed.clear();
     for (const Symbol& symbol : _symbols) _placed.push_back(Measure(symbol, scale));
 

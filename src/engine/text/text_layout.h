@@ -46,6 +46,8 @@ public:
     const std::vector<PlacedSymbol>& Symbols() const { return _placed; }
     Vec2 Size() const { return _size; }
     bool Overflows() const;
+    // Below 1 where it shrank to fit.
+    float Scale() const { return _scale; }
 
 private:
     void Flow(float scale);
@@ -57,6 +59,7 @@ private:
     std::vector<Symbol> _symbols;
     std::vector<PlacedSymbol> _placed;
     Vec2 _size{0};
+    float _scale = 1;
     bool _splitsWord = false;
 };
 

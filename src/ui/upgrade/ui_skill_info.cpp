@@ -34,7 +34,9 @@ void Ui_SkillInfo::SetSkillInfo(int idx) {
 
 void Ui_SkillInfo::Describe(int skill, int level) const {
     const auto detail = [](int row, const std::string& value) {
-        return WithLineBreaks(Localized(row, "skill_detail") + " " + value);
+        const std::string label = Localized(row, "skill_detail");
+        // A full-width colon holds its own space.
+        return WithLineBreaks(label + (label.ends_with("：") ? "" : " ") + value);
     };
     const TextManager& texts = TextManager::GetInstance();
     SkillInfoImg->Sprite = _skillSprite.at(skill);

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "engine/text/glyph_picture.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
 #include "engine/widgets/canvas.h"
+#include "platform/desktop/offscreen_canvas.h"
 
 namespace qv {
 namespace {
@@ -70,8 +72,10 @@ TEST_F(TextTest, ShrinksToFitAndFollowsChanges) {
     EXPECT_TRUE(label.Overflows());
     label.ShrinksToFit = true;
     EXPECT_EQ(label.DrawnSize(), Vec2(70, 14));
+    EXPECT_TRUE(label.IsShrunk());
     label.SetText("01");
     EXPECT_EQ(label.DrawnSize(), Vec2(16, 16));
+    EXPECT_FALSE(label.IsShrunk());
     label.SetText(std::string(40, 'x'));
     EXPECT_TRUE(label.Overflows());
 }
@@ -86,6 +90,24 @@ TEST_F(TextTest, EveryFontCoversTheFiveLanguages) {
         label.Font = LoadFont("Fonts & Materials/" + name);
         EXPECT_EQ(label.MissingCharacters(), "\U0010fff0") << name;
     }
+}
+
+// Glyphs enlarged after they are made lose the gaps between dense strokes; made for the zoomed size they keep them.
+TEST_F(TextTest, AZoomOnTheTextsOwnObjectDrawsItAsTheZoomedSize) {
+    constexpr glm::ivec2 kScreen{720, 1280};
+    OffscreenCanvas screen{kScreen};
+    Renderer renderer;
+    const auto drawn = [&](float size, float zoom) {
+        Text& label = Label("謝臨禮");
+        label.FontSize = size;
+        label.Self().SetLocalScale(zoom);
+        renderer.Draw({0, 0, kScreen.x, kScreen.y});
+        label.Self().SetActive(false);
+        return screen.ReadPixels();
+    };
+    const auto plain = drawn(32, 1);
+    EXPECT_TRUE(plain != drawn(16, 1));
+    EXPECT_TRUE(drawn(23, 32.0f / 23) == plain);
 }
 
 TEST(GlyphPictureTest, StrokesStayEvenAtOneAndAHalfTimes) {
