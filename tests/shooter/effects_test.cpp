@@ -4,6 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "shooter/effects/flash_sprite_effect.h"
+#include "shooter/effects/particle_box_shape.h"
 #include "shooter/effects/particle_projectile.h"
 #include "shooter/field_test.h"
 #include "support/allocations.h"
@@ -40,6 +41,56 @@ TEST_P(EffectAtAnyFrameRate, EveryProjectileArrivesOnceAndReturnsToItsPool) {
         ASSERT_EQ(underWay, 0) << timeScale;
         EXPECT_THAT(Effects().Self().FindAllInChildren<Particle_Projectile>(), testing::IsEmpty());
     }
+}
+
+class BurstOverAnySky : public FieldTest, public testing::WithParamInterface<bool> {
+protected:
+    // Drawn once as it is and once without the debris of the kills.
+    std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> DrawWithAndWithoutDebris() {
+        Game().Draw();
+        std::vector<std::uint8_t> with = Game().Pixels();
+        for (const auto& burst : Effects().Self().FindAllInChildren<Particle_BoxShape>())
+            burst->BoxParticle->SetAlpha(0);
+        Game().Draw();
+        for (const auto& burst : Effects().Self().FindAllInChildren<Particle_BoxShape>())
+            burst->BoxParticle->SetAlpha(1);
+        return {std::move(with), Game().Pixels()};
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, BurstOverAnySky, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InABeam" : "InTheOpenSky"; });
+
+// The debris of a kill lights the sky or the beam behind it, through its first tenth of a second too.
+TEST_P(BurstOverAnySky, TheDebrisOfAKillNeverDarkensWhatLiesBehindIt) {
+    constexpr int kTolerance = 3;
+    constexpr int kLit = 60;
+    StartEmptyField();
+    Enemy& enemy = Place(4, 1, kTough, 2);
+    if (GetParam()) {
+        Field().BulletMgr->CreateBullet({.BulletDataType = BulletType::BULLET_LASER3,
+                                         .StartPosition = {enemy.Position().x, Fighter().Position().y, 0},
+                                         .Size = {10, 0.65f, 0},
+                                         .StartAngle = 90,
+                                         .Damage = 0,
+                                         .Speed = 0,
+                                         .LaserDuration = 2});
+        Game().Wait(0.2f);
+    }
+    enemy.Damaged(kTough);
+    int darkened = 0;
+    int lit = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        Game().Frame();
+        const auto [with, without] = DrawWithAndWithoutDebris();
+        ASSERT_EQ(with.size(), without.size());
+        for (std::size_t i = 0; i < with.size(); ++i) {
+            if (i % 4 == 3) continue;
+            darkened += with[i] + kTolerance < without[i];
+            lit += with[i] > without[i] + kLit;
+        }
+    }
+    EXPECT_EQ(darkened, 0);
+    EXPECT_GT(lit, 0);
 }
 
 TEST_F(EffectTest, APooledEffectKeepsNothingOfItsEarlierUse) {

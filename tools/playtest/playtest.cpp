@@ -88,6 +88,10 @@ void Playtest::Draw() {
     _application.Draw(_canvas->Viewport());
 }
 
+std::vector<std::uint8_t> Playtest::Pixels() const {
+    return _canvas ? _canvas->ReadPixels() : std::vector<std::uint8_t>{};
+}
+
 void Playtest::Shot(const std::filesystem::path& file) {
     Draw();
     if (!_canvas->SavePng(file)) throw PlaytestError(fmt::format("cannot write {}", file.string()));

@@ -55,6 +55,8 @@ public:
     void Grant(SkillType skill);
 
     void Draw();
+    // Of the frame last drawn: RGBA, top row first.
+    std::vector<std::uint8_t> Pixels() const;
     void Shot(const std::filesystem::path& file);
     int DrawCalls() const { return _application.DrawCalls(); }
 

@@ -12,9 +12,11 @@ using namespace theme;
 
 // Sizes are in the impact's own units; each is made for the scale at which the game plays it.
 
+// Added light: the debris is born black and takes its colours at the first recolouring, so until then it shows nothing.
 void BuildDebris(Object& root) {
     root.Add<ParticleSystem>(
-        ParticleSettings{.playsOnActivation = false, .drag = 3, .sizeOverLife = {1.2f, 1, 0, 0, 0}}, kParticleOrder);
+        ParticleSettings{.isAdditive = true, .playsOnActivation = false, .drag = 3, .sizeOverLife = {1.2f, 1, 0, 0, 0}},
+        kParticleOrder);
     root.Add<Particle_BoxShape>();
 }
 
