@@ -314,7 +314,7 @@ TEST_F(FailingDisk, OneFailedReadAnywhereInTheStartUpLosesNothing) {
 
 TEST_F(FailingDisk, ADiskThatFailsEveryReadIsPlayedOnWithTheNoticeAndLeftAsItIs) {
     PutBack();
-    disk.Fail(1, true);
+    disk.Fail(1, FailingReads::kForGood);
     EXPECT_TRUE(Game().WaitUntil([] { return Shows("Progress could not be saved."); }, kStartUpSeconds));
     Do("tap 360 640; wait 2");
     ResourceManager::GetInstance().SaveUserData();

@@ -71,15 +71,21 @@ struct Storage : testing::Test {
     PresenterSlot presenter;
 };
 
-// Forty keys whose last save is still in the log, as a killed process leaves them.
+// Forty keys whose last save is still in the log, as a killed process leaves them, among notes that the file asks to be
+// held in a page cache too small for them, so that the store's own reading of its keys goes to the disk.
 struct StorageOnAFailingDisk : Storage {
     static constexpr int kKeys = 40;
 
     StorageOnAFailingDisk() {
         {
+            constexpr int kNotes = 100;
             SqlConnection sql(file.string(), SqlConnection::Access::ReadWrite);
             sql.RunScript(
-                "PRAGMA journal_mode = WAL; CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+                "PRAGMA default_cache_size = 10; PRAGMA journal_mode = WAL;"
+                "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+            for (int note = 0; note < kNotes; ++note) {
+                sql.Run("INSERT INTO preferences VALUES (?, ?)", {fmt::format("note_{}", note), std::string(400, 'n')});
+            }
             for (const int round : {-1, 0}) {
                 for (int key = 0; key < kKeys; ++key) {
                     sql.Run("REPLACE INTO preferences VALUES (?, ?)", {Key(key), std::int64_t{ValueOf(key) + round}});
@@ -227,33 +233,36 @@ TEST_F(StorageOnAFailingDisk, OneFailedReadAtStartUpIsTriedAgainAndLosesNothing)
     }
 }
 
-// From the read at which the disk starts to fail, either the store has all it needs and plays on saving, or it plays
-// on without saving and with the notice.
+// From the read at which the disk starts to fail, for good or for a run of reads that outlasts the store's tries and
+// then mends, either the store has all it needs and plays on saving, or it plays on without saving and with the notice.
 TEST_F(StorageOnAFailingDisk, ALastingReadFaultPlaysOnWithTheNoticeAndLeavesTheFilesAsTheyAre) {
     const int reads = ReadsOfAStart();
-    int failedStarts = 0;
-    for (int read = 1; read <= reads; ++read) {
-        PutBack();
-        disk.Reset();
-        disk.Fail(read, true);
-        bool isLoaded = false;
-        {
-            PreferenceStore store(file, presenter);
-            isLoaded = Intact(store) == kKeys;
-            store.SetInt(Key(0), 1);
-            store.Save();
-            EXPECT_EQ(store.GetInt(Key(0)), 1) << "read " << read;
+    constexpr int kRunOfFailures = 3;
+    for (const int run : {FailingReads::kForGood, kRunOfFailures}) {
+        int failedStarts = 0;
+        for (int read = 1; read <= reads; ++read) {
+            PutBack();
+            disk.Reset();
+            disk.Fail(read, run);
+            bool isLoaded = false;
+            {
+                PreferenceStore store(file, presenter);
+                isLoaded = Intact(store) == kKeys;
+                store.SetInt(Key(0), 1);
+                store.Save();
+                EXPECT_EQ(store.GetInt(Key(0)), 1) << "read " << read << ", run " << run;
+            }
+            disk.Fail(0);
+            const PreferenceStore next(file, presenter);
+            const bool isSaved = next.GetInt(Key(0)) == 1;
+            EXPECT_EQ(Intact(next), isSaved ? kKeys - 1 : kKeys) << "read " << read << ", run " << run;
+            EXPECT_TRUE(isLoaded || !isSaved) << "read " << read << ", run " << run;
+            EXPECT_EQ(notices.shown.size(), isSaved ? 0 : 1) << "read " << read << ", run " << run;
+            EXPECT_FALSE(IsAnySetAside()) << "read " << read << ", run " << run;
+            failedStarts += isLoaded ? 0 : 1;
         }
-        disk.Fail(0);
-        const PreferenceStore next(file, presenter);
-        const bool isSaved = next.GetInt(Key(0)) == 1;
-        EXPECT_EQ(Intact(next), isSaved ? kKeys - 1 : kKeys) << "read " << read;
-        EXPECT_TRUE(isLoaded || !isSaved) << "read " << read;
-        EXPECT_EQ(notices.shown.size(), isSaved ? 0 : 1) << "read " << read;
-        EXPECT_FALSE(IsAnySetAside()) << "read " << read;
-        failedStarts += isLoaded ? 0 : 1;
+        EXPECT_GT(failedStarts, 0) << "run " << run;
     }
-    EXPECT_GT(failedStarts, 0);
 }
 
 TEST_F(Storage, EverySaveIsInTheFileItself) {
