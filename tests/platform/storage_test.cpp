@@ -13,6 +13,7 @@
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -356,6 +357,26 @@ TEST_F(StorageOnAFailingDisk, ReadingAnUnmergedLogFromAReadOnlyFolderTouchesNoFo
     EXPECT_EQ(ReadWholeFile(victim), "kept");
     EXPECT_EQ(ReadWholeFile(foreign / "theirs"), "kept");
     std::filesystem::remove_all(foreign);
+}
+
+// A pipe in place of the file or its log would stall the store's first read, or the read-only copy's opening.
+TEST_F(Storage, APipeInPlaceOfTheFileIsRefusedAndPlayGoesOn) {
+    constexpr unsigned kSecondsOfAStall = 10;
+    for (const std::string& name : {file.string(), Wal()}) {
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+        const auto play = [this] {
+            alarm(kSecondsOfAStall);
+            PreferenceStore store(file, presenter);
+            store.SetInt("money", 5);
+            store.Save();
+            const bool isRefused = notices.shown == std::vector{Notice::SaveFailed};
+            std::exit(store.GetInt("money") == 5 && isRefused ? 0 : 1);
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(0), "no regular file") << name;
+        EXPECT_TRUE(std::filesystem::is_fifo(name)) << name;
+    }
 }
 
 TEST_F(Storage, NumbersBeyondTheIntegerRangeAreClamped) {

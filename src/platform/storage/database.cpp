@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/presenter.h"
+#include "platform/storage/files.h"
 
 #include <sqlite3.h>
 
@@ -49,6 +50,14 @@ auto Retrying(const std::filesystem::path& file, const Work& work) {
             if (!error.IsDiskFault() || attempt == kAttempts) throw;
             LogWarning("{}: {}; trying again", file.string(), error.what());
         }
+    }
+}
+
+// SQLite opens the file and its journals by name, and a pipe among them would stall the game at its first read.
+void RefuseOddFiles(const std::filesystem::path& file) {
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        const std::string name = file.string() + suffix;
+        if (IsNoRegularFile(name)) throw SqlError(SQLITE_CANTOPEN, fmt::format("{} is no regular file", name).c_str());
     }
 }
 
@@ -101,6 +110,7 @@ void Database::Open() {
 }
 
 void Database::OpenFile() {
+    RefuseOddFiles(_file);
     _sql.emplace(_file.string(), SqlConnection::Access::ReadWrite);
     _sql->RunScript("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = OFF");
     CheckIntegrity(*_sql);
@@ -125,6 +135,7 @@ void Database::OpenCopyInMemory() {
 }
 
 void Database::CopyFileInto(SqlConnection& memory) const {
+    RefuseOddFiles(_file);
     const std::string log = _file.string() + "-wal";
     std::error_code error;
     if (std::filesystem::file_size(log, error) == 0 || error) {
