@@ -359,6 +359,31 @@ TEST_F(StorageOnAFailingDisk, ReadingAnUnmergedLogFromAReadOnlyFolderTouchesNoFo
     std::filesystem::remove_all(foreign);
 }
 
+TEST_F(Storage, AFolderRemovedOrMovedWhileInUseIsMadeAgainWithAllThatWasSaved) {
+    const std::filesystem::path moved = folder.path.string() + "-moved";
+    for (const bool isMoved : {false, true}) {
+        notices.shown.clear();
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        {
+            PreferenceStore store(file, presenter);
+            store.SetInt("money", 7);
+            store.Save();
+            if (isMoved) std::filesystem::rename(folder.path, moved);
+            if (!isMoved) std::filesystem::remove_all(folder.path);
+            store.SetInt("level", 2);
+            store.Save();
+            store.SetInt("level", 3);
+            store.Save();
+        }
+        std::filesystem::remove_all(moved);
+        const PreferenceStore next(file, presenter);
+        EXPECT_EQ(next.GetInt("money"), 7) << (isMoved ? "moved" : "removed");
+        EXPECT_EQ(next.GetInt("level"), 3) << (isMoved ? "moved" : "removed");
+        EXPECT_THAT(notices.shown, testing::IsEmpty()) << (isMoved ? "moved" : "removed");
+    }
+}
+
 // A pipe in place of the file or its log would stall the store's first read, or the read-only copy's opening.
 TEST_F(Storage, APipeInPlaceOfTheFileIsRefusedAndPlayGoesOn) {
     constexpr unsigned kSecondsOfAStall = 10;

@@ -201,6 +201,8 @@ bool Database::WriteAnew() {
         return false;
     }
     LogWarning("{} was removed while the game ran; it is written anew with all that was saved", _file.string());
+    // Its folder may have gone with it.
+    std::filesystem::create_directories(_file.parent_path(), error);
     SqlConnection gone = std::move(*_sql);
     try {
         OpenFile();
