@@ -384,6 +384,34 @@ TEST_F(Storage, AFolderRemovedOrMovedWhileInUseIsMadeAgainWithAllThatWasSaved) {
     }
 }
 
+// The log of another database reads over the player's pages as a whole database that lacks the store's table.
+TEST_F(Storage, AForeignLogIsDamageAndLeavesThePlayersPagesAside) {
+    {
+        PreferenceStore store(file, presenter);
+        store.SetInt("money", 7);
+        store.Save();
+    }
+    const std::filesystem::path other = folder.path / "other.db";
+    {
+        SqlConnection sql(other.string(), SqlConnection::Access::ReadWrite);
+        sql.RunScript("PRAGMA journal_mode = WAL; CREATE TABLE notes (text); INSERT INTO notes VALUES ('theirs')");
+    }
+    WriteWholeFile(Wal(), *ReadWholeFile(other.string() + "-wal"));
+    const std::string players = *ReadWholeFile(file);
+    {
+        PreferenceStore store(file, presenter);
+        EXPECT_EQ(store.GetInt("money", -1), -1);
+        store.SetInt("money", 1);
+        store.Save();
+    }
+    EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveDamaged));
+    EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-1"), players);
+    EXPECT_EQ(PreferenceStore(file, presenter).GetInt("money"), 1);
+    const std::filesystem::path kept = folder.path / "kept.db";
+    WriteWholeFile(kept, players);
+    EXPECT_EQ(PreferenceStore(kept, presenter).GetInt("money"), 7);
+}
+
 // A pipe in place of the file or its log would stall the store's first read, or the read-only copy's opening.
 TEST_F(Storage, APipeInPlaceOfTheFileIsRefusedAndPlayGoesOn) {
     constexpr unsigned kSecondsOfAStall = 10;

@@ -115,11 +115,23 @@ void Database::OpenFile() {
     _sql->RunScript("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = OFF");
     CheckIntegrity(*_sql);
     _sql->RunScript("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
-    _sql->RunScript(_schema);
+    MakeTables();
     _sql->AllowCheckpointOnClose();
     _isOnDisk = true;
     Write([](SqlConnection& sql) { sql.RunScript(kStartLog); });
     _sql->RunScript("PRAGMA synchronous = NORMAL");
+}
+
+// A file that holds pages but lacks a table has lost it, as when the log of another database was read over it, and
+// what a save would write there must not take the place of the player's pages.
+void Database::MakeTables() {
+    const bool holdsData = _sql->Run("PRAGMA page_count").at(0).Integer(0) > 1;
+    const auto version = [this] { return _sql->Run("PRAGMA schema_version").at(0).Integer(0); };
+    const std::int64_t before = version();
+    _sql->Transact([&] {
+        _sql->RunScript(_schema);
+        if (holdsData && version() != before) throw SqlError(SQLITE_CORRUPT, "a table is missing from it");
+    });
 }
 
 void Database::OpenCopyInMemory() {

@@ -30,6 +30,7 @@ public:
 private:
     void Open();
     void OpenFile();
+    void MakeTables();
     void OpenCopyInMemory();
     void CopyFileInto(SqlConnection& memory) const;
     bool SetAside();
