@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -429,6 +430,31 @@ TEST_F(Storage, APipeInPlaceOfTheFileIsRefusedAndPlayGoesOn) {
         };
         EXPECT_EXIT(play(), testing::ExitedWithCode(0), "no regular file") << name;
         EXPECT_TRUE(std::filesystem::is_fifo(name)) << name;
+    }
+}
+
+// Gives an environment variable a value, or none, while it lives.
+struct Variable {
+    Variable(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) before = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~Variable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+    const char* name;
+    std::optional<std::string> before;
+};
+
+TEST(DataFolder, WithoutHomeItIsUnderTheHomeFolderOfTheUserDatabase) {
+    const passwd* user = getpwuid(getuid());
+    if (!user || !std::filesystem::path(user->pw_dir).is_absolute()) GTEST_SKIP() << "this user has no home folder";
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
+        const Variable noHome("HOME", home);
+        const Variable noData("XDG_DATA_HOME", nullptr);
+        EXPECT_EQ(DefaultDataFolder(), std::filesystem::path(user->pw_dir) / ".local/share/quarn-vexmere")
+            << (home ? home : "unset");
     }
 }
 
