@@ -140,6 +140,26 @@ TEST_F(Foundation, EveryFieldOfTheCloudSaveComesBackInTheNextRun) {
     }
 }
 
+// The wallet of a load reaches the store by the next frame; the rest of it must not be left behind.
+TEST_F(Foundation, ACompletedCloudLoadOutlivesAQuitBeforeTheNextSave) {
+    Game().Wait(3);
+    TextManager::GetInstance();
+    const Progress cloud = ProgressOfRound(0);
+    cloud.Apply();
+    GpgsManager::GetInstance().SaveGame(false);
+    Game().Wait(1);
+    ProgressOfRound(1).Apply();
+    ResourceManager::GetInstance().SaveUserData();
+    GpgsManager::GetInstance().LoadGame(false);
+    Game().Wait(1);
+    Restart().Wait(1);
+    const auto recorded = [](const SavedData& data, bool isTutorialComplete) {
+        return std::make_tuple(data.Money, data.HighScore, data.PlayerLevel, data.SkillLevel, data.ClearStage,
+                               isTutorialComplete);
+    };
+    EXPECT_EQ(recorded(UserData, Globals.IsTutorialComplete), recorded(cloud.data, cloud.isTutorialComplete));
+}
+
 TEST_F(Foundation, StoredValuesOutOfRangeAreBroughtIntoRange) {
     Game();
     TextManager::GetInstance();
