@@ -160,6 +160,19 @@ TEST_F(Foundation, ACompletedCloudLoadOutlivesAQuitBeforeTheNextSave) {
     EXPECT_EQ(recorded(UserData, Globals.IsTutorialComplete), recorded(cloud.data, cloud.isTutorialComplete));
 }
 
+TEST_F(Foundation, AStoredFighterIsKeptOnlyWhenItCanBePlayed) {
+    Game();
+    TextManager::GetInstance();
+    using enum PlayerType;
+    for (const auto& [stored, loaded] :
+         {std::pair{kPlayableFighters - 1, Player3}, {kPlayableFighters, Player1}, {Index(End), Player1}}) {
+        Device().preferences.SetInt("player_type", stored);
+        Restart();
+        EXPECT_EQ(UserData.PlayerType, loaded) << "stored " << stored;
+        EXPECT_EQ(Device().preferences.GetInt("player_type", -9), Index(loaded)) << "stored " << stored;
+    }
+}
+
 TEST_F(Foundation, StoredValuesOutOfRangeAreBroughtIntoRange) {
     Game();
     TextManager::GetInstance();
