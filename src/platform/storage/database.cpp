@@ -55,9 +55,11 @@ auto Retrying(const std::filesystem::path& file, const Work& work) {
 
 // SQLite opens the file and its journals by name, and a pipe among them would stall the game at its first read.
 void RefuseOddFiles(const std::filesystem::path& file) {
-    for (const char* suffix : {"", "-wal", "-journal"}) {
-        const std::string name = file.string() + suffix;
-        if (IsNoRegularFile(name)) throw SqlError(SQLITE_CANTOPEN, fmt::format("{} is no regular file", name).c_str());
+    if (IsNoRegularFile(file)) throw SqlError(SQLITE_CANTOPEN, "it is no regular file");
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const std::string log = file.string() + suffix;
+        if (!IsNoRegularFile(log)) continue;
+        throw SqlError(SQLITE_CANTOPEN, fmt::format("its log {} is no regular file", log).c_str());
     }
 }
 
@@ -212,7 +214,8 @@ bool Database::WriteAnew() {
         _isOnDisk = false;
         return false;
     }
-    LogWarning("{} was removed while the game ran; it is written anew with all that was saved", _file.string());
+    LogWarning("{} was removed or moved away while the game ran; it is written anew with all that was saved",
+               _file.string());
     // Its folder may have gone with it.
     std::filesystem::create_directories(_file.parent_path(), error);
     SqlConnection gone = std::move(*_sql);
