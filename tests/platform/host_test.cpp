@@ -108,7 +108,7 @@ TEST_F(Host, APipeInPlaceOfAFileOfTheDataFolderStallsNothing) {
             for (int event = 0; event < 2; ++event) Device().analytics.LogEvent("stage_clear", {});
             Device().preferences.SetInt("money", 5);
             Device().preferences.Save();
-            std::exit(Device().preferences.GetInt("money") == 5 ? 0 : 1);
+            _exit(Device().preferences.GetInt("money") == 5 ? 0 : 1);
         };
         EXPECT_EXIT(play(), testing::ExitedWithCode(0), name + ".* is no regular file") << name;
         EXPECT_TRUE(std::filesystem::is_fifo(folder.path / name)) << name;

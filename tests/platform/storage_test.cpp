@@ -413,20 +413,28 @@ TEST_F(Storage, AForeignLogIsDamageAndLeavesThePlayersPagesAside) {
     EXPECT_EQ(PreferenceStore(kept, presenter).GetInt("money"), 7);
 }
 
-// A pipe in place of the file or its log would stall the store's first read, or the read-only copy's opening.
+// A pipe in place of the file or its log would stall the store's first read, or the read-only copy's opening. In place
+// of the log it leaves the file, which holds every save, to be read.
 TEST_F(Storage, APipeInPlaceOfTheFileIsRefusedAndPlayGoesOn) {
     constexpr unsigned kSecondsOfAStall = 10;
     for (const std::string& name : {file.string(), Wal()}) {
         std::filesystem::remove_all(folder.path);
         std::filesystem::create_directory(folder.path);
+        const int saved = name == Wal() ? 3 : 0;
+        if (saved) {
+            PreferenceStore store(file, presenter);
+            store.SetInt("money", saved);
+            store.Save();
+        }
         ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
-        const auto play = [this] {
+        const auto play = [&] {
             alarm(kSecondsOfAStall);
             PreferenceStore store(file, presenter);
+            const bool isRead = store.GetInt("money") == saved;
             store.SetInt("money", 5);
             store.Save();
             const bool isRefused = notices.shown == std::vector{Notice::SaveFailed};
-            std::exit(store.GetInt("money") == 5 && isRefused ? 0 : 1);
+            _exit(isRead && store.GetInt("money") == 5 && isRefused ? 0 : 1);
         };
         EXPECT_EXIT(play(), testing::ExitedWithCode(0), "no regular file") << name;
         EXPECT_TRUE(std::filesystem::is_fifo(name)) << name;

@@ -149,7 +149,8 @@ void Database::OpenCopyInMemory() {
 }
 
 void Database::CopyFileInto(SqlConnection& memory) const {
-    RefuseOddFiles(_file);
+    // A log that is no regular file is left unread: every save was merged into the file.
+    if (IsNoRegularFile(_file)) throw SqlError(SQLITE_CANTOPEN, "it is no regular file");
     const std::string log = _file.string() + "-wal";
     std::error_code error;
     if (std::filesystem::file_size(log, error) == 0 || error) {
