@@ -441,6 +441,23 @@ TEST_F(Storage, APipeInPlaceOfTheFileIsRefusedAndPlayGoesOn) {
     }
 }
 
+TEST_F(Storage, AWholeFileNeverWaitsOnAPipe) {
+    constexpr unsigned kSecondsOfAStall = 10;
+    const std::filesystem::path picture = folder.path / "picture.png";
+    for (const auto& pipe : {picture, std::filesystem::path(picture.string() + ".partial")}) {
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        const auto readAndWrite = [&] {
+            alarm(kSecondsOfAStall);
+            const bool isRefused = !ReadWholeFile(pipe);
+            const bool isWritten = WriteWholeFile(picture, "png") && ReadWholeFile(picture) == "png";
+            _exit(isRefused && isWritten ? 0 : 1);
+        };
+        EXPECT_EXIT(readAndWrite(), testing::ExitedWithCode(0), "") << pipe;
+    }
+}
+
 // Gives an environment variable a value, or none, while it lives.
 struct Variable {
     Variable(const char* name, const char* value) : name(name) {

@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-
 namespace qv {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
