@@ -141,6 +141,39 @@ TEST_F(Foundation, EveryFieldOfTheCloudSaveComesBackInTheNextRun) {
     }
 }
 
+// The wallet of a load reaches the store by the next frame; the rest of it must not be left behind.
+TEST_F(Foundation, ACompletedCloudLoadOutlivesAQuitBeforeTheNextSave) {
+    Game().Wait(3);
+    TextManager::GetInstance();
+    const Progress cloud = ProgressOfRound(0);
+    cloud.Apply();
+    GpgsManager::GetInstance().SaveGame(false);
+    Game().Wait(1);
+    ProgressOfRound(1).Apply();
+    ResourceManager::GetInstance().SaveUserData();
+    GpgsManager::GetInstance().LoadGame(false);
+    Game().Wait(1);
+    Restart().Wait(1);
+    const auto recorded = [](const SavedData& data, bool isTutorialComplete) {
+        return std::make_tuple(data.Money, data.HighScore, data.PlayerLevel, data.SkillLevel, data.ClearStage,
+                               isTutorialComplete);
+    };
+    EXPECT_EQ(recorded(UserData, Globals.IsTutorialComplete), recorded(cloud.data, cloud.isTutorialComplete));
+}
+
+TEST_F(Foundation, AStoredFighterIsKeptOnlyWhenItCanBePlayed) {
+    Game();
+    TextManager::GetInstance();
+    using enum PlayerType;
+    for (const auto& [stored, loaded] :
+         {std::pair{kPlayableFighters - 1, Player3}, {kPlayableFighters, Player1}, {Index(End), Player1}}) {
+        Device().preferences.SetInt("player_type", stored);
+        Restart();
+        EXPECT_EQ(UserData.PlayerType, loaded) << "stored " << stored;
+        EXPECT_EQ(Device().preferences.GetInt("player_type", -9), Index(loaded)) << "stored " << stored;
+    }
+}
+
 TEST_F(Foundation, StoredValuesOutOfRangeAreBroughtIntoRange) {
     Game();
     TextManager::GetInstance();
@@ -331,7 +364,7 @@ TEST_F(FailingDisk, OneFailedReadAnywhereInTheStartUpLosesNothing) {
 
 TEST_F(FailingDisk, ADiskThatFailsEveryReadIsPlayedOnWithTheNoticeAndLeftAsItIs) {
     PutBack();
-    disk.Fail(1, true);
+    disk.Fail(1, FailingReads::kForGood);
     EXPECT_TRUE(Game().WaitUntil([] { return Shows("Progress could not be saved."); }, kStartUpSeconds));
     Do("tap 360 640; wait 2");
     ResourceManager::GetInstance().SaveUserData();

@@ -6,6 +6,8 @@
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -90,6 +92,27 @@ TEST_F(Host, OnlyWebAddressesReachTheBrowser) {
     EXPECT_EQ(notices, (std::vector{Notice::NoAddress, Notice::LinkFailed}));
     ASSERT_EQ(host->links.opened.size(), 1u);
     EXPECT_EQ(host->links.opened[0], "https://store.example/..%2Fa%20b");
+}
+
+// The stores play on as without their file, and the analytics drop their events, with the refusal in the log.
+TEST_F(Host, APipeInPlaceOfAFileOfTheDataFolderStallsNothing) {
+    constexpr unsigned kSecondsOfAStall = 10;
+    for (const std::string name : {"preferences.db", "games.db", "analytics.jsonl"}) {
+        host.reset();
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        ASSERT_EQ(mkfifo((folder.path / name).c_str(), 0600), 0);
+        const auto play = [this] {
+            alarm(kSecondsOfAStall);
+            Restart();
+            for (int event = 0; event < 2; ++event) Device().analytics.LogEvent("stage_clear", {});
+            Device().preferences.SetInt("money", 5);
+            Device().preferences.Save();
+            _exit(Device().preferences.GetInt("money") == 5 ? 0 : 1);
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(0), name + ".* is no regular file") << name;
+        EXPECT_TRUE(std::filesystem::is_fifo(folder.path / name)) << name;
+    }
 }
 
 TEST(Letterbox, InputFollowsThePictureOnADenseDisplay) {

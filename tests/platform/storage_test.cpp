@@ -10,9 +10,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,15 +73,21 @@ struct Storage : testing::Test {
     PresenterSlot presenter;
 };
 
-// Forty keys whose last save is still in the log, as a killed process leaves them.
+// Forty keys whose last save is still in the log, as a killed process leaves them, among notes that the file asks to be
+// held in a page cache too small for them, so that the store's own reading of its keys goes to the disk.
 struct StorageOnAFailingDisk : Storage {
     static constexpr int kKeys = 40;
 
     StorageOnAFailingDisk() {
         {
+            constexpr int kNotes = 100;
             SqlConnection sql(file.string(), SqlConnection::Access::ReadWrite);
             sql.RunScript(
-                "PRAGMA journal_mode = WAL; CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+                "PRAGMA default_cache_size = 10; PRAGMA journal_mode = WAL;"
+                "CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+            for (int note = 0; note < kNotes; ++note) {
+                sql.Run("INSERT INTO preferences VALUES (?, ?)", {fmt::format("note_{}", note), std::string(400, 'n')});
+            }
             for (const int round : {-1, 0}) {
                 for (int key = 0; key < kKeys; ++key) {
                     sql.Run("REPLACE INTO preferences VALUES (?, ?)", {Key(key), std::int64_t{ValueOf(key) + round}});
@@ -227,33 +235,36 @@ TEST_F(StorageOnAFailingDisk, OneFailedReadAtStartUpIsTriedAgainAndLosesNothing)
     }
 }
 
-// From the read at which the disk starts to fail, either the store has all it needs and plays on saving, or it plays
-// on without saving and with the notice.
+// From the read at which the disk starts to fail, for good or for a run of reads that outlasts the store's tries and
+// then mends, either the store has all it needs and plays on saving, or it plays on without saving and with the notice.
 TEST_F(StorageOnAFailingDisk, ALastingReadFaultPlaysOnWithTheNoticeAndLeavesTheFilesAsTheyAre) {
     const int reads = ReadsOfAStart();
-    int failedStarts = 0;
-    for (int read = 1; read <= reads; ++read) {
-        PutBack();
-        disk.Reset();
-        disk.Fail(read, true);
-        bool isLoaded = false;
-        {
-            PreferenceStore store(file, presenter);
-            isLoaded = Intact(store) == kKeys;
-            store.SetInt(Key(0), 1);
-            store.Save();
-            EXPECT_EQ(store.GetInt(Key(0)), 1) << "read " << read;
+    constexpr int kRunOfFailures = 3;
+    for (const int run : {FailingReads::kForGood, kRunOfFailures}) {
+        int failedStarts = 0;
+        for (int read = 1; read <= reads; ++read) {
+            PutBack();
+            disk.Reset();
+            disk.Fail(read, run);
+            bool isLoaded = false;
+            {
+                PreferenceStore store(file, presenter);
+                isLoaded = Intact(store) == kKeys;
+                store.SetInt(Key(0), 1);
+                store.Save();
+                EXPECT_EQ(store.GetInt(Key(0)), 1) << "read " << read << ", run " << run;
+            }
+            disk.Fail(0);
+            const PreferenceStore next(file, presenter);
+            const bool isSaved = next.GetInt(Key(0)) == 1;
+            EXPECT_EQ(Intact(next), isSaved ? kKeys - 1 : kKeys) << "read " << read << ", run " << run;
+            EXPECT_TRUE(isLoaded || !isSaved) << "read " << read << ", run " << run;
+            EXPECT_EQ(notices.shown.size(), isSaved ? 0 : 1) << "read " << read << ", run " << run;
+            EXPECT_FALSE(IsAnySetAside()) << "read " << read << ", run " << run;
+            failedStarts += isLoaded ? 0 : 1;
         }
-        disk.Fail(0);
-        const PreferenceStore next(file, presenter);
-        const bool isSaved = next.GetInt(Key(0)) == 1;
-        EXPECT_EQ(Intact(next), isSaved ? kKeys - 1 : kKeys) << "read " << read;
-        EXPECT_TRUE(isLoaded || !isSaved) << "read " << read;
-        EXPECT_EQ(notices.shown.size(), isSaved ? 0 : 1) << "read " << read;
-        EXPECT_FALSE(IsAnySetAside()) << "read " << read;
-        failedStarts += isLoaded ? 0 : 1;
+        EXPECT_GT(failedStarts, 0) << "run " << run;
     }
-    EXPECT_GT(failedStarts, 0);
 }
 
 TEST_F(Storage, EverySaveIsInTheFileItself) {
@@ -347,6 +358,129 @@ TEST_F(StorageOnAFailingDisk, ReadingAnUnmergedLogFromAReadOnlyFolderTouchesNoFo
     EXPECT_EQ(ReadWholeFile(victim), "kept");
     EXPECT_EQ(ReadWholeFile(foreign / "theirs"), "kept");
     std::filesystem::remove_all(foreign);
+}
+
+TEST_F(Storage, AFolderRemovedOrMovedWhileInUseIsMadeAgainWithAllThatWasSaved) {
+    const std::filesystem::path moved = folder.path.string() + "-moved";
+    for (const bool isMoved : {false, true}) {
+        notices.shown.clear();
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        {
+            PreferenceStore store(file, presenter);
+            store.SetInt("money", 7);
+            store.Save();
+            if (isMoved) std::filesystem::rename(folder.path, moved);
+            if (!isMoved) std::filesystem::remove_all(folder.path);
+            store.SetInt("level", 2);
+            store.Save();
+            store.SetInt("level", 3);
+            store.Save();
+        }
+        std::filesystem::remove_all(moved);
+        const PreferenceStore next(file, presenter);
+        EXPECT_EQ(next.GetInt("money"), 7) << (isMoved ? "moved" : "removed");
+        EXPECT_EQ(next.GetInt("level"), 3) << (isMoved ? "moved" : "removed");
+        EXPECT_THAT(notices.shown, testing::IsEmpty()) << (isMoved ? "moved" : "removed");
+    }
+}
+
+// The log of another database reads over the player's pages as a whole database that lacks the store's table.
+TEST_F(Storage, AForeignLogIsDamageAndLeavesThePlayersPagesAside) {
+    {
+        PreferenceStore store(file, presenter);
+        store.SetInt("money", 7);
+        store.Save();
+    }
+    const std::filesystem::path other = folder.path / "other.db";
+    {
+        SqlConnection sql(other.string(), SqlConnection::Access::ReadWrite);
+        sql.RunScript("PRAGMA journal_mode = WAL; CREATE TABLE notes (text); INSERT INTO notes VALUES ('theirs')");
+    }
+    WriteWholeFile(Wal(), *ReadWholeFile(other.string() + "-wal"));
+    const std::string players = *ReadWholeFile(file);
+    {
+        PreferenceStore store(file, presenter);
+        EXPECT_EQ(store.GetInt("money", -1), -1);
+        store.SetInt("money", 1);
+        store.Save();
+    }
+    EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveDamaged));
+    EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-1"), players);
+    EXPECT_EQ(PreferenceStore(file, presenter).GetInt("money"), 1);
+    const std::filesystem::path kept = folder.path / "kept.db";
+    WriteWholeFile(kept, players);
+    EXPECT_EQ(PreferenceStore(kept, presenter).GetInt("money"), 7);
+}
+
+// A pipe in place of the file or its log would stall the store's first read, or the read-only copy's opening. In place
+// of the log it leaves the file, which holds every save, to be read.
+TEST_F(Storage, APipeInPlaceOfTheFileIsRefusedAndPlayGoesOn) {
+    constexpr unsigned kSecondsOfAStall = 10;
+    for (const std::string& name : {file.string(), Wal()}) {
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        const int saved = name == Wal() ? 3 : 0;
+        if (saved) {
+            PreferenceStore store(file, presenter);
+            store.SetInt("money", saved);
+            store.Save();
+        }
+        ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+        const auto play = [&] {
+            alarm(kSecondsOfAStall);
+            PreferenceStore store(file, presenter);
+            const bool isRead = store.GetInt("money") == saved;
+            store.SetInt("money", 5);
+            store.Save();
+            const bool isRefused = notices.shown == std::vector{Notice::SaveFailed};
+            _exit(isRead && store.GetInt("money") == 5 && isRefused ? 0 : 1);
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(0), "no regular file") << name;
+        EXPECT_TRUE(std::filesystem::is_fifo(name)) << name;
+    }
+}
+
+TEST_F(Storage, AWholeFileNeverWaitsOnAPipe) {
+    constexpr unsigned kSecondsOfAStall = 10;
+    const std::filesystem::path picture = folder.path / "picture.png";
+    for (const auto& pipe : {picture, std::filesystem::path(picture.string() + ".partial")}) {
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        const auto readAndWrite = [&] {
+            alarm(kSecondsOfAStall);
+            const bool isRefused = !ReadWholeFile(pipe);
+            const bool isWritten = WriteWholeFile(picture, "png") && ReadWholeFile(picture) == "png";
+            _exit(isRefused && isWritten ? 0 : 1);
+        };
+        EXPECT_EXIT(readAndWrite(), testing::ExitedWithCode(0), "") << pipe;
+    }
+}
+
+// Gives an environment variable a value, or none, while it lives.
+struct Variable {
+    Variable(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) before = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~Variable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+    const char* name;
+    std::optional<std::string> before;
+};
+
+TEST(DataFolder, WithoutHomeItIsUnderTheHomeFolderOfTheUserDatabase) {
+    const passwd* user = getpwuid(getuid());
+    if (!user || !std::filesystem::path(user->pw_dir).is_absolute()) GTEST_SKIP() << "this user has no home folder";
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
+        const Variable noHome("HOME", home);
+        const Variable noData("XDG_DATA_HOME", nullptr);
+        EXPECT_EQ(DefaultDataFolder(), std::filesystem::path(user->pw_dir) / ".local/share/quarn-vexmere")
+            << (home ? home : "unset");
+    }
 }
 
 TEST_F(Storage, NumbersBeyondTheIntegerRangeAreClamped) {

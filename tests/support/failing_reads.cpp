@@ -13,11 +13,11 @@ struct Plan {
     int reads = 0;
     int failures = 0;
     int failingRead = 0;
-    bool isLasting = false;
+    int run = 0;
 
     bool FailsNext() {
         ++reads;
-        const bool fails = failingRead > 0 && (reads == failingRead || (isLasting && reads > failingRead));
+        const bool fails = failingRead > 0 && reads >= failingRead && reads - failingRead < run;
         failures += fails ? 1 : 0;
         return fails;
     }
@@ -156,9 +156,9 @@ FailingReads::~FailingReads() {
     plan = {};
 }
 
-void FailingReads::Fail(int read, bool isLasting) {
+void FailingReads::Fail(int read, int run) {
     plan.failingRead = read;
-    plan.isLasting = isLasting;
+    plan.run = run;
 }
 
 void FailingReads::Reset() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 namespace qv {
 
 // While it lives, SQLite reads its files through a disk that fails the reads it is told to, as a failing disk does:
@@ -11,8 +13,10 @@ public:
     FailingReads(const FailingReads&) = delete;
     FailingReads& operator=(const FailingReads&) = delete;
 
-    // Counting from 1, read `read` fails; and so do all after it when `isLasting`.
-    void Fail(int read, bool isLasting = false);
+    static constexpr int kForGood = INT_MAX;
+
+    // Counting from 1, read `read` fails, and so do the next ones up to `run` in all; 0 fails none.
+    void Fail(int read, int run = 1);
     void Reset();
 
     int Reads() const;

@@ -19,9 +19,11 @@ public:
 
 private:
     void Append(const std::string& line);
+    void Refuse();
 
     std::filesystem::path _file;
     const Clock& _clock;
+    bool _isRefused = false;
 };
 
 }  // namespace qv

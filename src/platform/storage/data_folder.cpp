@@ -5,16 +5,39 @@
 #include "platform/startup_error.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 namespace qv {
 
+namespace {
+
+// $HOME, or the user database's home folder where it is unset, as it is for some services.
+std::filesystem::path HomeFolder() {
+    std::filesystem::path home = FirstVariable({"HOME"});
+    if (home.is_absolute()) return home;
+    constexpr std::size_t kFirstBufferSize = 1024;
+    std::vector<char> buffer(kFirstBufferSize);
+    passwd entry{};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
+    }
+    if (error == 0 && found && found->pw_dir) home = found->pw_dir;
+    if (home.is_absolute()) return home;
+    throw StartupError("cannot find the home folder, under which progress is kept; set HOME, or give --data DIR");
+}
+
+}  // namespace
+
 std::filesystem::path DefaultDataFolder() {
     std::filesystem::path base = FirstVariable({"XDG_DATA_HOME"});
-    if (!base.is_absolute()) base = std::filesystem::path(FirstVariable({"HOME"})) / ".local/share";
+    if (!base.is_absolute()) base = HomeFolder() / ".local/share";
     return base / "quarn-vexmere";
 }
 

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-// $XDG_DATA_HOME/quarn-vexmere, or its usual stand-in under the home folder.
+// $XDG_DATA_HOME/quarn-vexmere, or its usual stand-in under the home folder; throws StartupError when there is none.
 std::filesystem::path DefaultDataFolder();
 
 // Creates the data folder and keeps other copies of the game out of it; throws StartupError when one is in.

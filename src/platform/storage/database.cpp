@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/presenter.h"
+#include "platform/storage/files.h"
 
 #include <sqlite3.h>
 
@@ -49,6 +50,16 @@ auto Retrying(const std::filesystem::path& file, const Work& work) {
             if (!error.IsDiskFault() || attempt == kAttempts) throw;
             LogWarning("{}: {}; trying again", file.string(), error.what());
         }
+    }
+}
+
+// SQLite opens the file and its journals by name, and a pipe among them would stall the game at its first read.
+void RefuseOddFiles(const std::filesystem::path& file) {
+    if (IsNoRegularFile(file)) throw SqlError(SQLITE_CANTOPEN, "it is no regular file");
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const std::string log = file.string() + suffix;
+        if (!IsNoRegularFile(log)) continue;
+        throw SqlError(SQLITE_CANTOPEN, fmt::format("its log {} is no regular file", log).c_str());
     }
 }
 
@@ -101,15 +112,28 @@ void Database::Open() {
 }
 
 void Database::OpenFile() {
+    RefuseOddFiles(_file);
     _sql.emplace(_file.string(), SqlConnection::Access::ReadWrite);
     _sql->RunScript("PRAGMA locking_mode = EXCLUSIVE; PRAGMA synchronous = OFF");
     CheckIntegrity(*_sql);
     _sql->RunScript("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
-    _sql->RunScript(_schema);
+    MakeTables();
     _sql->AllowCheckpointOnClose();
     _isOnDisk = true;
     Write([](SqlConnection& sql) { sql.RunScript(kStartLog); });
     _sql->RunScript("PRAGMA synchronous = NORMAL");
+}
+
+// A file that holds pages but lacks a table has lost it, as when the log of another database was read over it, and
+// what a save would write there must not take the place of the player's pages.
+void Database::MakeTables() {
+    const bool holdsData = _sql->Run("PRAGMA page_count").at(0).Integer(0) > 1;
+    const auto version = [this] { return _sql->Run("PRAGMA schema_version").at(0).Integer(0); };
+    const std::int64_t before = version();
+    _sql->Transact([&] {
+        _sql->RunScript(_schema);
+        if (holdsData && version() != before) throw SqlError(SQLITE_CORRUPT, "a table is missing from it");
+    });
 }
 
 void Database::OpenCopyInMemory() {
@@ -125,6 +149,8 @@ void Database::OpenCopyInMemory() {
 }
 
 void Database::CopyFileInto(SqlConnection& memory) const {
+    // A log that is no regular file is left unread: every save was merged into the file.
+    if (IsNoRegularFile(_file)) throw SqlError(SQLITE_CANTOPEN, "it is no regular file");
     const std::string log = _file.string() + "-wal";
     std::error_code error;
     if (std::filesystem::file_size(log, error) == 0 || error) {
@@ -189,7 +215,10 @@ bool Database::WriteAnew() {
         _isOnDisk = false;
         return false;
     }
-    LogWarning("{} was removed while the game ran; it is written anew with all that was saved", _file.string());
+    LogWarning("{} was removed or moved away while the game ran; it is written anew with all that was saved",
+               _file.string());
+    // Its folder may have gone with it.
+    std::filesystem::create_directories(_file.parent_path(), error);
     SqlConnection gone = std::move(*_sql);
     try {
         OpenFile();

@@ -15,7 +15,8 @@ class PresenterSlot;
 // may not write sees it, holds every save.
 class Database {
 public:
-    // `schema` creates the tables that are missing and selects every column that will be read.
+    // `schema` creates the tables of a new file and selects every column that will be read. A file that holds data but
+    // lacks one of the tables is damage, so a table added later needs a migration of its own.
     Database(std::filesystem::path file, const char* schema, PresenterSlot& presenter);
 
     // Nothing when the read fails; from then on nothing is written, lest what could not be read be written over.
@@ -30,6 +31,7 @@ public:
 private:
     void Open();
     void OpenFile();
+    void MakeTables();
     void OpenCopyInMemory();
     void CopyFileInto(SqlConnection& memory) const;
     bool SetAside();

@@ -1,5 +1,6 @@
 #include "services/games/gpgs_manager.h"
 
+#include "foundation/media/resource_manager.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -60,6 +61,9 @@ void GpgsManager::OpenAndRead() {
         }
         const bool isApplied = ApplyCloudRecord(text);
         if (!isApplied && !text.empty()) LogWarning("the cloud save is no whole record, and nothing of it is loaded");
+        // Kept at once: the loaded wallet reaches the store by the next frame, and a quit before the next save would
+        // keep it without the stages and levels loaded with it.
+        if (isApplied) ResourceManager::GetInstance().SaveUserData();
         EndLoad(isApplied);
     });
     Device().games.OpenSavedGame(SavedGameName(),
