@@ -15,11 +15,17 @@ sleep 1
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool windowfocus --sync "$window" key Escape
+sleep 1
+# A player's first tap, and only one: the window has just got the focus back, and the pointer comes from the corner of
+# the screen with no stop on the way, its press and release close behind.
+xdotool mousemove 0 0 windowfocus --sync "$(xwininfo -root | awk '/Window id/ { print $4 }')"
+sleep 0.5
 # The quit panel's YES lies at (508, 784) of 720 x 1280.
-for _ in $(seq 40); do
+xdotool windowfocus --sync "$window" mousemove --window "$window" $((WIDTH * 508 / 720)) $((HEIGHT * 784 / 1280)) \
+    mousedown 1 mouseup 1
+for _ in $(seq 20); do
     kill -0 $game 2>/dev/null || break
-    xdotool mousemove --window "$window" $((WIDTH * 508 / 720)) $((HEIGHT * 784 / 1280)) click 1 2>/dev/null || true
     sleep 0.5
 done
-if kill -0 $game 2>/dev/null; then echo "the click did not end the game"; exit 1; fi
+if kill -0 $game 2>/dev/null; then echo "the first click on YES did not end the game"; exit 1; fi
 wait $game

@@ -48,6 +48,9 @@ private:
 
 TEST_P(Language, ChosenInTheMenuItIsSeenOnEveryScreenAndAtTheNextLaunch) {
     options.settings.adverts.failLoads = true;
+    // Without a store page no review is asked for.
+    options.settings.identity.packageName = "a.quarn.vexmere";
+    options.settings.addresses.storePage = "https://store.invalid/{0}";
     Do("scene Main; tap HowToPlayBtn; tap _yesBtn; back; tap OptionBtn");
     ChooseInTheOptions();
     ExpectTranslated({"option"});

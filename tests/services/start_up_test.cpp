@@ -39,6 +39,25 @@ TEST_F(StartUp, AGermanDeviceGoesOnOnlyWithConsentAndAnAmericanOneAtOnce) {
     EXPECT_EQ(CurrentSceneName(), "Intro");
 }
 
+// Both privacy questions, at the start and from the options, offer their details only where there is a page of them.
+TEST_F(StartUp, LearnMoreIsOffUntilTheConsentPageIsSetUp) {
+    options.settings.device.country = "DE";
+    for (const std::string page : {"", "https://consent.invalid/"}) {
+        options.settings.addresses.consentPageAndroid = page;
+        options.dataFolder /= "another device";
+        Restart();
+        WaitForScene("Gdpr");
+        EXPECT_EQ(CanTap("DetailBtn"), !page.empty());
+        Do("tap DetailBtn; tap AgreeBtn");
+        WaitForScene("Intro");
+        Do("scene Main; wait 1; tap OptionBtn; tap GdprBtn");
+        EXPECT_EQ(CanTap("DetailBtn"), !page.empty());
+        Do("tap DetailBtn; wait 0.5");
+        EXPECT_FALSE(Shows("not set up"));
+        EXPECT_EQ(Game().Host.links.opened.size(), page.empty() ? 0u : 2u);
+    }
+}
+
 TEST_F(StartUp, AGoodListLeadsToTheMoreGamesScreenFromTheSecondStartOn) {
     PublisherServer publisher;
     publisher.list = ListOf(publisher.base, 12);

@@ -36,7 +36,13 @@ TEST_F(ResultTest, ASignedOutPlayerKeepsOneRowOverRuns) {
     EXPECT_EQ(rows[1].Score, 400);
 }
 
+void SetUpStorePage(Settings& settings) {
+    settings.identity.packageName = "a.quarn.vexmere";
+    settings.addresses.storePage = "https://store.invalid/{0}";
+}
+
 TEST_F(ResultTest, TheReviewPromptComesOnceAndTakesOneBack) {
+    SetUpStorePage(options.settings);
     Do("scene Shop; set Globals.StageNumber 19; scene LeaderBoard; wait 3; back; wait 1.5");
     EXPECT_FALSE(CanTap("YesBtn"));
     Do("set Globals.StageNumber 20; scene LeaderBoard; wait 3; back; wait 1.5");
@@ -51,6 +57,32 @@ TEST_F(ResultTest, TheReviewPromptComesOnceAndTakesOneBack) {
     Do("back");
     WaitForScene("Main");
     EXPECT_EQ(Globals.StageNumber, 1);
+}
+
+// The review prompt's YES leads to the store page, which wants both settings; without them the player is not asked.
+TEST_F(ResultTest, TheReviewIsAskedForOnlyWhereTheStorePageIsSetUp) {
+    const auto reachStageTwenty = [this] {
+        Do("scene Shop; set Globals.StageNumber 20; scene LeaderBoard; wait 3; back; wait 1.5");
+    };
+    for (const auto& [package, storePage] :
+         {std::pair{"", ""}, {"a.quarn.vexmere", ""}, {"", "https://store.invalid/{0}"}}) {
+        options.settings.identity.packageName = package;
+        options.settings.addresses.storePage = storePage;
+        options.dataFolder /= "another device";
+        Restart();
+        reachStageTwenty();
+        EXPECT_FALSE(CanTap("YesBtn")) << package << storePage;
+        EXPECT_TRUE(CanTap("_okBtn"));
+        EXPECT_TRUE(UserData.IsShowReview) << "the interstitials come as after an answer";
+    }
+
+    SetUpStorePage(options.settings);
+    options.dataFolder /= "another device";
+    Restart();
+    reachStageTwenty();
+    Do("tap YesBtn");
+    EXPECT_THAT(Game().Host.links.opened, testing::ElementsAre("https://store.invalid/a.quarn.vexmere"));
+    EXPECT_TRUE(CanTap("_okBtn"));
 }
 
 }  // namespace

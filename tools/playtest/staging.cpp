@@ -76,6 +76,9 @@ void ShowRareSight(Playtest& game, std::string_view name) {
         Device().presenter.Notify(Notice::CopiedToClipboard);
     } else if (name == "NoAdverts") {
         game.Host.core.settings.adverts.failLoads = true;
+    } else if (name == "StorePage") {
+        game.Host.core.settings.identity.packageName = "a.quarn.vexmere";
+        game.Host.core.settings.addresses.storePage = "https://store.invalid/{0}";
     } else {
         throw PlaytestError(fmt::format("there is no sight \"{}\"", name));
     }

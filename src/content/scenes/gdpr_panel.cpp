@@ -1,6 +1,7 @@
 #include "content/scenes/gdpr_panel.h"
 
 #include "content/theme/theme.h"
+#include "services/sdk/gdpr_manager.h"
 #include "services/sdk/gdpr_popup.h"
 
 namespace qv {
@@ -21,8 +22,9 @@ Object& AddGdprPanel(Object& parent) {
     AddLabel(first, "Text", Top(0, 250, {576, 220}),
              "You have agreed that this game uses a device identifier and your play records to keep scores, give "
              "rewards and show adverts.");
-    bind(AddButton(first, "DetailBtn", Bottom(0, 208, {576, 80}), "LEARN MORE", ButtonColor::Steel),
-         &QZ::GdprPopup::viewDetail);
+    Button& detail = AddButton(first, "DetailBtn", Bottom(0, 208, {576, 80}), "LEARN MORE", ButtonColor::Steel);
+    detail.SetInteractable(QZ::GdprManager::hasDetailView());
+    bind(detail, &QZ::GdprPopup::viewDetail);
     bind(AddButton(first, "WithdrawBtn", Bottom(0, 100, {576, 88}), "CHANGE MY CHOICE"),
          &QZ::GdprPopup::viewSeconePage);
 

@@ -2,6 +2,7 @@
 #include "content/scenes/ui_root.h"
 #include "content/theme/theme.h"
 #include "services/sdk/agree_scene.h"
+#include "services/sdk/gdpr_manager.h"
 #include "services/sdk/gdpr_scene.h"
 #include "services/sdk/initializer.h"
 #include "ui/panels/ui_popup.h"
@@ -71,8 +72,9 @@ void BuildGdprScene(Object& scene) {
         window, "Text", Top(0, 400, {576, 300}),
         "This game uses a device identifier and your play records to keep scores, give rewards and show adverts.\n\n"
         "You can withdraw your consent at any time in the options.");
-    AddButton(window, "DetailBtn", Bottom(0, 216, {576, 80}), "LEARN MORE", ButtonColor::Steel)
-        .OnClick.AddListener(consent, [&consent] { consent.viewDetail(); });
+    Button& detail = AddButton(window, "DetailBtn", Bottom(0, 216, {576, 80}), "LEARN MORE", ButtonColor::Steel);
+    detail.SetInteractable(QZ::GdprManager::hasDetailView());
+    detail.OnClick.AddListener(consent, [&consent] { consent.viewDetail(); });
     AddButton(window, "DisagreeBtn", Bottom(-148, 100), "DISAGREE", ButtonColor::Red)
         .OnClick.AddListener(consent, [&consent] { consent.setDisagree(); });
     AddButton(window, "AgreeBtn", Bottom(148, 100), "AGREE", ButtonColor::Green)

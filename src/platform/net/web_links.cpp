@@ -25,6 +25,10 @@ void WebLinks::Open(std::string_view address) {
     _presenter.Notify(Notice::LinkFailed);
 }
 
+bool WebLinks::CanOpen(std::string_view address) const {
+    return !ToWebAddress(address, _settings).empty();
+}
+
 void WebLinks::Share(std::string_view, std::string_view, std::string_view text) {
     if (text.empty()) return _presenter.Notify(Notice::NoAddress);
     _presenter.Notify(CopyToClipboard(std::string(text)) ? Notice::CopiedToClipboard : Notice::LinkFailed);

@@ -13,6 +13,7 @@ public:
     WebLinks(const Settings& settings, PresenterSlot& presenter) : _settings(settings), _presenter(presenter) {}
 
     void Open(std::string_view address) final;
+    bool CanOpen(std::string_view address) const final;
     void OpenIn(std::string_view, std::string_view address) final { Open(address); }
     void Share(std::string_view chooserTitle, std::string_view subject, std::string_view text) final;
     std::vector<std::string> InstalledPackages() const final;

@@ -93,6 +93,10 @@ void GdprManager::goDetailView() const {
     gdpr_openUrl(Device().settings.addresses.consentPageAndroid);
 }
 
+bool GdprManager::hasDetailView() {
+    return Device().links.CanOpen(Device().settings.addresses.consentPageAndroid);
+}
+
 void GdprManager::gdpr_openUrl(std::string_view url) const {
     Device().links.Open(url);
 }

@@ -27,6 +27,8 @@ public:
     void checkIp(const std::string& url);
 
     void goDetailView() const;
+    // Whether there is a consent-information page to view; its buttons are drawn as off without one.
+    static bool hasDetailView();
     void gdpr_openUrl(std::string_view url) const;
 
     int getGdprAgree() const;

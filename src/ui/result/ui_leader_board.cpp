@@ -102,8 +102,11 @@ void Ui_LeaderBoard::BackKeyUpdate() {
 
 void Ui_LeaderBoard::ShowReviewPopup() const {
     if (Globals.StageNumber < Globals.ReviewPopupStage) return;
-    ReviewPage->SetActive(true);
-    LogInfo("show review popup");
+    // Passed over where no page would take the review; it still counts as seen, so adverts follow as they would.
+    if (Ui_Review::CanOpenStorePage()) {
+        ReviewPage->SetActive(true);
+        LogInfo("show review popup");
+    }
     UserData.IsShowReview = true;
     ResourceManager::GetInstance().SaveUserData();
 }

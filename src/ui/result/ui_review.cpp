@@ -10,13 +10,24 @@
 #include "ui/panels/ui_popup.h"
 
 namespace qv {
+namespace {
+
+std::string StorePageLink() {
+    return "market://details?id=" + Device().settings.identity.packageName;
+}
+
+}  // namespace
+
+bool Ui_Review::CanOpenStorePage() {
+    return Device().links.CanOpen(StorePageLink());
+}
 
 void Ui_Review::OnCreate() {
     _reviewPopup = Self().FindInChildren<Ui_Popup>(Search::All);
     _reviewPopup->SetText(WithLineBreaks(Localized(0, "review")));
     NoBtn->OnClick.AddListener(this, [this] { CloseReview(false); });
     YesBtn->OnClick.AddListener(this, [this] {
-        Device().links.Open("market://details?id=" + Device().settings.identity.packageName);
+        Device().links.Open(StorePageLink());
         CloseReview(false);
     });
     EveryFrame([this] {

@@ -15,6 +15,9 @@ public:
     Ref<Button> YesBtn;
     Event_Default OnCloseReview;
 
+    // Whether YES has a page to lead to. Without one the player is not asked.
+    static bool CanOpenStorePage();
+
     // Any answer counts the same.
     void CloseReview(bool isOk);
 
