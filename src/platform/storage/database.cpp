@@ -149,10 +149,10 @@ void Database::OpenCopyInMemory() {
 }
 
 void Database::CopyFileInto(SqlConnection& memory) const {
-    // A log that is no regular file is left unread: every save was merged into the file.
     if (IsNoRegularFile(_file)) throw SqlError(SQLITE_CANTOPEN, "it is no regular file");
     const std::string log = _file.string() + "-wal";
     std::error_code error;
+    // A log that is no regular file has no size, and is left unread: every save was merged into the file.
     if (std::filesystem::file_size(log, error) == 0 || error) {
         SqlConnection frozen(_file.string(), SqlConnection::Access::Frozen);
         CheckIntegrity(frozen);
