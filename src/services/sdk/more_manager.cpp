@@ -45,6 +45,7 @@ void MoreManager::connect_cdn(ZELA_OS os, ZELA_IMGTYPE imgType, ZELA_SCREEN scre
     _listCall.reset();
     _checking.Cancel();
     _pictures.clear();
+    _decoding.reset();
 
     m_cScreen = screen;
     m_cOs = os;
