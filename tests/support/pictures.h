@@ -70,16 +70,18 @@ inline std::string Webp(WebpKind kind, int width, int height) {
     return bytes;
 }
 
-// A file that begins as a WebP image of this claimed size and goes on as a drawing of another format.
-inline std::string DrawingInWebp(std::uint16_t claimed, int drawn, std::size_t bytes = 117) {
-    const std::string frame =
-        std::string{'\x30', '\0', '\0', '\x9d', '\x01', '\x2a'} + LittleEndian(claimed, 2) + LittleEndian(claimed, 2);
-    std::string drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(drawn) +
-                          "\" height=\"" + std::to_string(drawn) + "\"/>";
+// A file that begins as a WebP image of this claimed size and goes on as a drawing of another format. It holds no
+// zero byte, as a library that looks for the other format's mark in a text would need.
+inline std::string DrawingInWebp(int claimed, int drawn, std::size_t bytes = 117) {
+    constexpr char kScaled = 0x40;  // the upscaling bits, which leave the size as it is
+    const std::string side = {static_cast<char>(claimed), kScaled};
+    const std::string frame = std::string{'\x30', ' ', ' ', '\x9d', '\x01', '\x2a'} + side + side;
+    std::string drawing = "<svg width=\"" + std::to_string(drawn) + "\" height=\"" + std::to_string(drawn) +
+                          "\"><rect width=\"9\" height=\"9\"/></svg>";
     const std::size_t used = 20 + frame.size() + drawing.size();
     if (used < bytes) drawing.append(bytes - used, ' ');
-    const std::string chunk = "VP8 " + LittleEndian(frame.size() + drawing.size()) + frame + drawing;
-    return "RIFF" + LittleEndian(chunk.size() + 4) + "WEBP" + chunk;
+    // Sizes that claim more than there is, as a file still arriving may.
+    return "RIFF    WEBPVP8    \x10" + frame + drawing;
 }
 
 }  // namespace qv::pictures
