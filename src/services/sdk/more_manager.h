@@ -74,7 +74,7 @@ private:
     void MarkPresent(const std::string& address, const std::string& file);
     void package_install_check();
     void CheckPictures();
-    // The work done, which is at most what is given.
+    // The work done, counted in texels: about what is given, or the texels of a picture finished.
     std::size_t CheckNextPicture(std::size_t work);
     bool StartDecoding(const std::string& file, Vec2 place);
     void Refuse(std::string& file);

@@ -192,9 +192,9 @@ void MoreManager::package_install_check() {
     _checking = EveryFrame([this] { CheckPictures(); });
 }
 
-// About 4 MB of pictures a frame, each decoded a piece at a time, so that no list stands play still.
+// About 2 MB of pictures a frame, each decoded a piece at a time, so that no list stands play still.
 void MoreManager::CheckPictures() {
-    constexpr std::size_t kWorkPerFrame = 1 << 20;
+    constexpr std::size_t kWorkPerFrame = 1 << 19;
     for (std::size_t work = 0; work < kWorkPerFrame && _checking.IsActive();)
         work += CheckNextPicture(kWorkPerFrame - work);
 }
@@ -213,9 +213,13 @@ std::size_t MoreManager::CheckNextPicture(std::size_t work) {
     }
     if (_decoding && _decoding->Step(work)) return work;
 
+    // Decoding and fitting take about as long as the texels decoded.
+    std::size_t texels = 1;
     if (_decoding) {
-        SpritePtr picture = Fitted(_decoding->Take(), place);
+        Bitmap bitmap = _decoding->Take();
         _decoding.reset();
+        texels += bitmap.texels.size();
+        SpritePtr picture = Fitted(std::move(bitmap), place);
         if (!picture) {
             LogWarning("The promotion picture {} does not decode", file);
             Refuse(file);
@@ -224,7 +228,7 @@ std::size_t MoreManager::CheckNextPicture(std::size_t work) {
         _pictures[file] = std::move(picture);
     }
     if (++_checked == g_etcInfo.size() + m_IconinfoVector.size()) FinishCheck();
-    return 1;
+    return texels;
 }
 
 // A file of no bytes passes, and shows nothing; one that is no picture for its place is refused.
