@@ -77,7 +77,7 @@ private:
     // The work done, counted in texels: about what is given, or the texels of a picture finished.
     std::size_t CheckNextPicture(std::size_t work);
     bool StartDecoding(const std::string& file, Vec2 place);
-    void Refuse(std::string& file);
+    void Refuse(std::string& file, std::string_view why = "");
     void FinishCheck();
 
     static inline Ref<MoreManager> _instance;
@@ -99,7 +99,9 @@ private:
     std::map<std::string, SpritePtr> _pictures;                   // by file
     Subscription _checking;
     std::size_t _checked = 0;
-    std::unique_ptr<PictureDecoder> _decoding;  // of the picture checked
+    // The picture checked, while it is decoded and once it is whole.
+    std::unique_ptr<PictureDecoder> _decoding;
+    Bitmap _decoded;
 };
 
 }  // namespace qv::QZ

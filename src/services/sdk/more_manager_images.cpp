@@ -189,6 +189,7 @@ void MoreManager::package_install_check() {
     if (!hasAllImages || m_nDownloadIconCnt < kShownGames) return;
     _checked = 0;
     _decoding.reset();
+    _decoded = {};
     _checking = EveryFrame([this] { CheckPictures(); });
 }
 
@@ -204,25 +205,32 @@ std::size_t MoreManager::CheckNextPicture(std::size_t work) {
     IconInfo* game = isDecoration ? nullptr : &m_IconinfoVector[_checked - g_etcInfo.size()];
     std::string& file = game ? game->strImgfile : g_etcInfo[_checked].strfile;
     const Vec2 place = game ? UIMoregames::kGameSize : kDecorationPlaces[_checked];
-    if (!_decoding) {
+    if (!_decoding && _decoded.IsEmpty()) {
         if (game) game->nExist = _none_exist;
         if (!StartDecoding(file, place)) {
             Refuse(file);
             return 0;
         }
     }
-    if (_decoding && _decoding->Step(work)) return work;
-
-    // Decoding and fitting take about as long as the texels decoded.
-    std::size_t texels = 1;
     if (_decoding) {
-        Bitmap bitmap = _decoding->Take();
+        if (_decoding->Step(work)) return work;
+        const bool isWhole = _decoding->IsWhole();
+        _decoded = _decoding->Take();
         _decoding.reset();
-        texels += bitmap.texels.size();
-        SpritePtr picture = Fitted(std::move(bitmap), place);
+        if (!isWhole) {
+            Refuse(file, "does not decode");
+            return 0;
+        }
+        // Fitting takes about as long as the texels decoded: a picture larger than what is left of the frame's work
+        // is fitted in the next.
+        if (_decoded.texels.size() > work) return work;
+    }
+    std::size_t texels = 1;
+    if (!_decoded.IsEmpty()) {
+        texels += _decoded.texels.size();
+        SpritePtr picture = Fitted(std::exchange(_decoded, {}), place);
         if (!picture) {
-            LogWarning("The promotion picture {} does not decode", file);
-            Refuse(file);
+            Refuse(file, "does not decode");
             return 0;
         }
         _pictures[file] = std::move(picture);
@@ -244,7 +252,8 @@ bool MoreManager::StartDecoding(const std::string& file, Vec2 place) {
 }
 
 // The file is deleted, so that the next start fetches it afresh, and the check stops.
-void MoreManager::Refuse(std::string& file) {
+void MoreManager::Refuse(std::string& file, std::string_view why) {
+    if (!why.empty()) LogWarning("The promotion picture {} {}", file, why);
     std::error_code error;
     if (!file.empty()) std::filesystem::remove(file, error);
     file.clear();
