@@ -24,6 +24,21 @@ Texel AverageOfFour(const Bitmap& bitmap, glm::ivec2 corner) {
     return sum.a == 0 ? Texel(0) : Texel(glm::ivec3(sum) / sum.a, sum.a / 4);
 }
 
+// Bilinear, by the library's scaler; empty where that cannot be done.
+Bitmap Stretched(Bitmap& bitmap, glm::ivec2 size) {
+    const auto surfaceOf = [](Bitmap& picture) {
+        return Surface(SDL_CreateRGBSurfaceWithFormatFrom(picture.texels.data(), picture.size.x, picture.size.y, 32,
+                                                          picture.size.x * static_cast<int>(sizeof(Texel)),
+                                                          SDL_PIXELFORMAT_RGBA32),
+                       SDL_FreeSurface);
+    };
+    Bitmap stretched(size);
+    const Surface from = surfaceOf(bitmap);
+    const Surface to = surfaceOf(stretched);
+    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
+    return stretched;
+}
+
 }  // namespace
 
 Bitmap DecodeBitmap(std::string_view bytes) {
@@ -42,20 +57,12 @@ Bitmap Halved(const Bitmap& bitmap) {
 }
 
 Bitmap ScaledTo(Bitmap bitmap, glm::ivec2 size) {
-    // Halved first, so that a far smaller picture still averages every texel rather than sampling a few.
-    while (bitmap.size.x >= 2 * size.x && bitmap.size.y >= 2 * size.y) bitmap = Halved(bitmap);
-    if (bitmap.size == size) return bitmap;
-    const auto surfaceOf = [](Bitmap& picture) {
-        return Surface(SDL_CreateRGBSurfaceWithFormatFrom(picture.texels.data(), picture.size.x, picture.size.y, 32,
-                                                          picture.size.x * static_cast<int>(sizeof(Texel)),
-                                                          SDL_PIXELFORMAT_RGBA32),
-                       SDL_FreeSurface);
-    };
-    Bitmap scaled(size);
-    const Surface from = surfaceOf(bitmap);
-    const Surface to = surfaceOf(scaled);
-    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
-    return scaled;
+    // One many times larger is first sampled down to twice the size, which costs only the texels sampled; then it is
+    // halved, so that every texel left counts.
+    if (bitmap.size.x > 4 * size.x || bitmap.size.y > 4 * size.y)
+        bitmap = Stretched(bitmap, glm::min(bitmap.size, 2 * size));
+    while (!bitmap.IsEmpty() && bitmap.size.x >= 2 * size.x && bitmap.size.y >= 2 * size.y) bitmap = Halved(bitmap);
+    return bitmap.size == size || bitmap.IsEmpty() ? bitmap : Stretched(bitmap, size);
 }
 
 }  // namespace qv
