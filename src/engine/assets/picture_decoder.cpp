@@ -17,6 +17,20 @@ public:
     // False where the bytes are no picture of the size claimed.
     virtual bool Read(std::string_view piece) = 0;
 
+    // The picture's rows are made as they are decoded, so that the memory of a large one is taken a piece at a time.
+    void Begin(PictureSize size) {
+        bitmap.size = {static_cast<int>(size.width), static_cast<int>(size.height)};
+        bitmap.texels.reserve(size.Texels());
+    }
+    Texel* RowsUpTo(int count) {
+        const auto texels = static_cast<std::size_t>(count) * bitmap.size.x;
+        if (bitmap.texels.size() < texels) bitmap.texels.resize(texels);
+        return bitmap.texels.data();
+    }
+    bool HasAllRows() const {
+        return bitmap.size.x > 0 && bitmap.texels.size() == static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y;
+    }
+
     Bitmap bitmap;
     int rows = 0;
     bool isWhole = false;
@@ -66,20 +80,23 @@ private:
         self._lastPass = png_set_interlace_handling(png) - 1;
         png_read_update_info(png, info);
         if (png_get_rowbytes(png, info) != size.width * sizeof(Texel)) png_error(png, "layout");
-        self.bitmap = Bitmap({static_cast<int>(size.width), static_cast<int>(size.height)});
+        self.Begin(size);
     }
 
     static void OnRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
         PngFormat& self = Of(png);
-        if (self.bitmap.IsEmpty() || number >= static_cast<png_uint_32>(self.bitmap.size.y)) return;
-        png_progressive_combine_row(png, reinterpret_cast<png_bytep>(&self.bitmap.At(0, number)), row);
+        const int height = self.bitmap.size.y;
+        if (height == 0 || number >= static_cast<png_uint_32>(height)) return;
+        // The passes of an interlaced picture each fill rows all over it.
+        Texel* rows = self.RowsUpTo(self._lastPass > 0 ? height : static_cast<int>(number) + 1);
+        png_progressive_combine_row(png, reinterpret_cast<png_bytep>(rows + number * self.bitmap.size.x), row);
         ++self.rows;
         if (pass == self._lastPass && number + 1 == static_cast<png_uint_32>(self.bitmap.size.y)) self.isWhole = true;
     }
 
     static void OnEnd(png_structp png, png_infop) {
         PngFormat& self = Of(png);
-        self.isWhole = !self.bitmap.IsEmpty();
+        self.isWhole = self.HasAllRows();
     }
 
     PictureSize _claimed;
@@ -90,19 +107,9 @@ private:
 
 class WebpFormat : public PictureDecoder::Format {
 public:
-    explicit WebpFormat(PictureSize claimed) {
-        bitmap = Bitmap({static_cast<int>(claimed.width), static_cast<int>(claimed.height)});
-        WebPInitDecBuffer(&_output);
-        _output.colorspace = MODE_RGBA;
-        _output.is_external_memory = 1;
-        _output.u.RGBA.rgba = reinterpret_cast<std::uint8_t*>(bitmap.texels.data());
-        _output.u.RGBA.stride = bitmap.size.x * static_cast<int>(sizeof(Texel));
-        _output.u.RGBA.size = bitmap.texels.size() * sizeof(Texel);
-        _decoder = WebPINewDecoder(&_output);
-    }
+    explicit WebpFormat(PictureSize claimed) : _decoder(WebPINewRGB(MODE_RGBA, nullptr, 0, 0)) { Begin(claimed); }
     ~WebpFormat() override {
         if (_decoder) WebPIDelete(_decoder);
-        WebPFreeDecBuffer(&_output);
     }
 
     bool Read(std::string_view piece) override {
@@ -110,18 +117,23 @@ public:
         const VP8StatusCode status =
             WebPIAppend(_decoder, reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size());
         if (status != VP8_STATUS_OK && status != VP8_STATUS_SUSPENDED) return false;
+        int decoded = 0;
         int width = 0;
         int height = 0;
-        if (WebPIDecGetRGB(_decoder, &rows, &width, &height, nullptr) &&
-            (width != bitmap.size.x || height != bitmap.size.y))
-            return false;
-        isWhole = status == VP8_STATUS_OK;
-        return true;
+        int stride = 0;
+        const std::uint8_t* output = WebPIDecGetRGB(_decoder, &decoded, &width, &height, &stride);
+        if (!output) return status == VP8_STATUS_SUSPENDED;
+        if (width != bitmap.size.x || height != bitmap.size.y) return false;
+        Texel* texels = RowsUpTo(decoded);
+        for (; rows < decoded; ++rows) {
+            std::memcpy(texels + rows * width, output + rows * stride, width * sizeof(Texel));
+        }
+        isWhole = status == VP8_STATUS_OK && HasAllRows();
+        return status == VP8_STATUS_SUSPENDED || isWhole;
     }
 
 private:
-    WebPDecBuffer _output{};
-    WebPIDecoder* _decoder = nullptr;
+    WebPIDecoder* _decoder;
 };
 
 std::unique_ptr<PictureDecoder::Format> FormatOf(std::string_view bytes) {
@@ -150,7 +162,7 @@ bool PictureDecoder::Step(std::size_t work) {
 }
 
 bool PictureDecoder::IsWhole() const {
-    return _format && _format->isWhole;
+    return _format && _format->isWhole && _format->HasAllRows();
 }
 
 Bitmap PictureDecoder::Take() {
