@@ -204,7 +204,8 @@ TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
         {"0.png", InflatingPng(8, 8, 64 << 20), false, "", {720, 1280}, {8, 8}, {8, 8}},
         {"0.png", png(4097, 1), false, "is 4097 x 1 pixels"},
         {"BG_IMG_URL_COL.png", png(2304, 4097), true, "is 2304 x 4097 pixels"},
-        {"0.png", png(176, 176) + std::string(3 << 20, '\0'), false, "more than such a picture needs"},
+        {"0.png", png(176, 176) + std::string(1 << 20, '\0'), false, "more than such a picture needs"},
+        {"0.png", png(176, 176) + std::string(3 << 20, '\0'), false, "too large"},
         {"0.png", DrawingInWebp(32, 64), false, "does not decode"},
     };
     std::vector<std::string> warnings;

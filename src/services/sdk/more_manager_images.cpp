@@ -165,7 +165,9 @@ void MoreManager::Fetch(const std::string& address, Vec2 place) {
         if (!WriteWholeFile(file, reply.body)) return LogWarning("The promotion picture {} could not be kept", file);
         MarkPresent(address, file);
     };
-    _downloads[address] = Device().http.Send({.url = address, .maxBytes = kMaxImageBytes}, answer);
+    // No more than the largest picture for the place needs, so that many downloads at once take little memory.
+    const auto maxBytes = std::min<std::uint64_t>(kMaxImageBytes, NeededBytes(kLargestPicture, place));
+    _downloads[address] = Device().http.Send({.url = address, .maxBytes = maxBytes}, answer);
 }
 
 void MoreManager::MarkPresent(const std::string& address, const std::string& file) {
