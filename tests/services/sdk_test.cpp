@@ -1,3 +1,4 @@
+#include "engine/assets/sprite.h"
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "foundation/data/user_data.h"
@@ -12,6 +13,7 @@
 #include "services/sdk/promotion_list.h"
 #include "services/sdk/reward.h"
 #include "services/sdk/support_tools.h"
+#include "support/pictures.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -27,7 +29,7 @@ struct Sdk : testing::Test, PublisherServer {
     void Launch(const std::string& device = "device") {
         engine.reset();
         host.emplace(folder.path / device, settings);
-        engine.emplace();
+        engine.emplace(Engine::Options{.screenSize = {settings.screen.width, settings.screen.height}});
     }
 
     // Replies come one a frame, and then the pictures are checked one a frame.
@@ -44,7 +46,13 @@ struct Sdk : testing::Test, PublisherServer {
     }
 
     std::filesystem::path Cache(const std::string& device = "device") const {
-        return folder.path / device / "promotion";
+        return folder.path / device / "promotion-pictures";
+    }
+
+    // As the game makes it, with the mark that tells it from a folder of the player's.
+    void MakeCache(const std::string& device = "device") const {
+        std::filesystem::create_directories(Cache(device));
+        WriteWholeFile(Cache(device) / ".made-by-quarn-vexmere", "");
     }
 
     bool Promotes(const std::string& document) {
@@ -118,47 +126,87 @@ TEST_F(Sdk, AListThatIsNotTakenSaysWhyInTheLog) {
     EXPECT_TRUE(Promotes(ListOf(base, 12, R"(,[[[[[[[[[[[[[["]]]"]]]]]]]]]]]]]])")));
 }
 
-TEST_F(Sdk, APictureThatCannotBeKeptSaysSoAndTouchesNothingOfThePlayers) {
-    Launch();
-    WriteWholeFile(folder.path / "device/promotion", "the player's own");
+TEST_F(Sdk, APictureThatCannotBeKeptSaysSo) {
+    MakeCache();
+    for (int game = 0; game < 12; ++game) std::filesystem::create_directory(Cache() / fmt::format("{}.png", game));
     std::vector<std::string> logged;
     ObserveLog([&](LogLevel level, std::string_view line) {
         if (level != LogLevel::Info) logged.emplace_back(line);
     });
     EXPECT_FALSE(Promotes(ListOf(base, 12)));
     ObserveLog({});
-    EXPECT_EQ(logged.size(), 18u);
+    EXPECT_EQ(logged.size(), 12u);
     EXPECT_THAT(logged, testing::Each(testing::HasSubstr("could not be kept")));
-    EXPECT_EQ(ReadWholeFile(folder.path / "device/promotion"), "the player's own");
+}
+
+// Whatever the player keeps under the names the cache once had or has now, the cache neither reads, replaces nor
+// removes, over two starts.
+TEST_F(Sdk, TheCacheTouchesNoFolderOfThePlayers) {
+    const std::map<std::string, std::string> owned = {
+        {"promotion/sheet.ods", "sums"}, {"promotion/photo.jpg", "a face"}, {"promotion/0.png", "drawn by hand"}};
+    Launch();
+    for (const auto& [file, text] : owned) {
+        std::filesystem::create_directories((folder.path / "device" / file).parent_path());
+        WriteWholeFile(folder.path / "device" / file, text);
+    }
+    EXPECT_TRUE(Promotes(ListOf(base, 12)));
+    EXPECT_TRUE(Promotes(ListOf(base, 13)));
+    for (const auto& [file, text] : owned) EXPECT_EQ(ReadWholeFile(folder.path / "device" / file), text) << file;
+
+    std::filesystem::remove_all(Cache());
+    std::filesystem::create_directories(Cache());
+    WriteWholeFile(Cache() / "notes.txt", "mine");
+    std::vector<std::string> logged;
+    ObserveLog([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) logged.emplace_back(line);
+    });
+    EXPECT_FALSE(Promotes(ListOf(base, 12)));
+    ObserveLog({});
+    EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("not one that the game made")));
+    EXPECT_EQ(ReadWholeFile(Cache() / "notes.txt"), "mine");
+    EXPECT_FALSE(std::filesystem::exists(Cache() / "0.png"));
 }
 
 TEST_F(Sdk, ADamagedCachedImageIsFetchedAgainAtTheNextStart) {
     Launch();
-    std::filesystem::create_directories(Cache());
+    MakeCache();
     WriteWholeFile(Cache() / "4.png", "rubbish");
     EXPECT_FALSE(Promotes(ListOf(base, 12)));
     EXPECT_TRUE(Promotes(ListOf(base, 12)));
 }
 
-TEST_F(Sdk, APictureLargerThanItsPlaceShowsIsRefusedByItsHeader) {
+// A picture larger than its place is fitted into it with no more texels than the place takes on the screen; one that
+// fits shows at its own size. Only what no screen could show, what lies and what is padded is refused.
+TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
+    using namespace pictures;
     struct Case {
         std::string file;
-        glm::ivec2 size;
-        bool isCached;
-        bool isTaken;
+        std::string bytes;
+        bool isCached = false;
+        std::string why;  // of the refusal; none for a picture taken
+        glm::ivec2 screen{720, 1280};
+        Vec2 shown{0};
+        Vec2 texels{0};
     };
+    const auto png = [&](int width, int height) { return ClearPng(width, height, folder.path / "scratch.png"); };
     const std::vector<Case> cases = {
-        {"0.png", {176, 176}, false, true},
-        {"0.png", {177, 100}, false, false},
-        {"0.png", {4096, 4096}, false, false},
-        {"0.png", {4096, 4096}, true, false},
-        // The renderer draws no side of a picture longer than this.
-        {"BG_IMG_URL_COL.png", {1022, 1022}, false, true},
-        {"BG_IMG_URL_COL.png", {1022, 1023}, false, false},
-        {"BG_IMG_URL_COL.png", {2304, 4096}, true, false},
-        {"START_IMG_URL.png", {948, 308}, false, true},
-        {"X_IMG_URL.png", {257, 257}, true, false},
-        {"GOTIT_IMG_URL.png", {100, 177}, false, false},
+        {"0.png", png(176, 176), false, "", {720, 1280}, {176, 176}, {176, 176}},
+        {"0.png", png(512, 512), false, "", {720, 1280}, {176, 176}, {176, 176}},
+        {"0.png", png(512, 512), true, "", {1440, 2560}, {176, 176}, {352, 352}},
+        {"0.png", png(512, 256), false, "", {1080, 2340}, {176, 88}, {264, 132}},
+        {"0.png", png(4096, 4096), true, "", {720, 1280}, {176, 176}, {176, 176}},
+        {"GOTIT_IMG_URL.png", png(100, 177), false, "", {720, 1280}, {99.4f, 176}, {99, 176}},
+        // No side is longer than the renderer draws of any picture.
+        {"BG_IMG_URL_COL.png", png(720, 1280), false, "", {1080, 2340}, {720, 1280}, {575, 1022}},
+        {"BG_IMG_URL_COL.png", png(1440, 2560), false, "", {720, 1280}, {720, 1280}, {575, 1022}},
+        {"BG_IMG_URL_COL.png", png(1440, 2560), false, "", {360, 640}, {720, 1280}, {360, 640}},
+        {"X_IMG_URL.png", png(257, 257), true, "", {720, 1280}, {80, 80}, {80, 80}},
+        {"0.png", InflatingPng(8, 8, 64 << 20), false, "", {720, 1280}, {8, 8}, {8, 8}},
+        {"0.png", png(4097, 1), false, "is 4097 x 1 pixels"},
+        {"BG_IMG_URL_COL.png", png(2304, 4097), true, "is 2304 x 4097 pixels"},
+        {"0.png", png(176, 176) + std::string(1 << 20, '\0'), false, "more than such a picture needs"},
+        {"0.png", png(176, 176) + std::string(3 << 20, '\0'), false, "too large"},
+        {"0.png", DrawingInWebp(32, 64), false, "does not decode"},
     };
     std::vector<std::string> warnings;
     ObserveLog([&](LogLevel level, std::string_view line) {
@@ -166,25 +214,31 @@ TEST_F(Sdk, APictureLargerThanItsPlaceShowsIsRefusedByItsHeader) {
     });
     int device = 0;
     for (const Case& test : cases) {
-        const std::string png = ClearPng(test.size.x, test.size.y, folder.path / "scratch.png");
-        pictures = {{test.file, png}};
+        pictures = {{test.file, test.bytes}};
         const std::string name = std::to_string(++device);
         if (test.isCached) {
-            std::filesystem::create_directories(Cache(name));
-            WriteWholeFile(Cache(name) / test.file, png);
+            MakeCache(name);
+            WriteWholeFile(Cache(name) / test.file, test.bytes);
         }
+        settings.screen = {test.screen.x, test.screen.y};
         list = ListOf(base, 12);
         warnings.clear();
         Launch(name);
         MoreManager::Instance().Init();
         AwaitReplies();
-        const std::string claim = fmt::format("is {} x {} pixels", test.size.x, test.size.y);
-        EXPECT_EQ(MoreManager::Instance().isMoreViewOk(), test.isTaken) << test.file << claim;
+        const bool isTaken = test.why.empty();
+        EXPECT_EQ(MoreManager::Instance().isMoreViewOk(), isTaken) << name;
         const testing::Matcher<std::vector<std::string>> logged =
-            test.isTaken ? testing::Matcher<std::vector<std::string>>(testing::IsEmpty())
-                         : testing::ElementsAre(testing::HasSubstr(claim));
-        EXPECT_THAT(warnings, logged) << test.file;
-        EXPECT_EQ(std::filesystem::exists(Cache(name) / test.file), test.isTaken) << test.file << claim;
+            isTaken ? testing::Matcher<std::vector<std::string>>(testing::IsEmpty())
+                    : testing::ElementsAre(testing::HasSubstr(test.why));
+        EXPECT_THAT(warnings, logged) << name;
+        EXPECT_EQ(std::filesystem::exists(Cache(name) / test.file), isTaken) << name;
+        if (!isTaken) continue;
+        const SpritePtr picture = MoreManager::Instance().PictureOf(Cache(name) / test.file);
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->Texels(), test.texels) << name;
+        EXPECT_NEAR(picture->PixelSize().x, test.shown.x, 0.5f) << name;
+        EXPECT_NEAR(picture->PixelSize().y, test.shown.y, 0.5f) << name;
     }
     ObserveLog({});
 }
@@ -192,7 +246,7 @@ TEST_F(Sdk, APictureLargerThanItsPlaceShowsIsRefusedByItsHeader) {
 TEST_F(Sdk, AListIsTakenOnlyUpToItsBoundAndTheCacheKeepsToIt) {
     Launch();
     WriteWholeFile(folder.path / "device/5.png", "the player's own");
-    std::filesystem::create_directories(Cache());
+    MakeCache();
     WriteWholeFile(Cache() / "gone.png", "a picture of an older list");
     WriteWholeFile(Cache() / "1.png.partial", "half");
     std::filesystem::create_directories(Cache() / "folder");
@@ -205,11 +259,11 @@ TEST_F(Sdk, AListIsTakenOnlyUpToItsBoundAndTheCacheKeepsToIt) {
     constexpr std::size_t kDecorations = 6;
     ASSERT_TRUE(Promotes(ListOf(base, 3000)));
     EXPECT_EQ(downloads, kDecorations + kMostGames);
-    EXPECT_EQ(cached().size(), kDecorations + kMostGames + 1);
+    EXPECT_EQ(cached().size(), kDecorations + kMostGames + 2);
     EXPECT_FALSE(cached().contains("gone.png") || cached().contains("1.png.partial"));
 
     ASSERT_TRUE(Promotes(ListOf(base, 12)));
-    EXPECT_EQ(cached().size(), kDecorations + 12 + 1);
+    EXPECT_EQ(cached().size(), kDecorations + 12 + 2);
     EXPECT_TRUE(cached().contains("folder") && cached().contains("11.png") && !cached().contains("12.png"));
     EXPECT_EQ(ReadWholeFile(folder.path / "device/5.png"), "the player's own");
 
@@ -253,6 +307,19 @@ TEST_F(Sdk, TheIdentifierKeepsItsLayoutAndOutlivesTheRun) {
                 testing::MatchesRegex("[0-9A-F]{8}-[0-9A-F]{4}-1[0-9A-F]{3}-[89AB][0-9A-F]{3}-.[13579BDF].{10}"));
     Launch();
     EXPECT_EQ(SupportTools::UUID_SHORT(), identifier.substr(24));
+}
+
+// Brackets in a text do not nest, and a quote ends a text unless a backslash escapes it; an escaped backslash does not.
+TEST(PromotionList, CountsTheNestingOutsideTextsOnly) {
+    const std::string deep = std::string(17, '[') + std::string(17, ']');
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {R"(,"\"[[[[[[[[[[[[[[[[[[[")", true},
+        {R"(,"\\",)" + deep, false},
+        {R"(,"a\\\"[[[[[[[[[[[[[[[[[[[\\",)" + deep, false},
+    };
+    for (const auto& [more, isRead] : cases) {
+        EXPECT_EQ(ReadPromotionList(ListOf("http://x", 12, more), {}).has_value(), isRead) << more;
+    }
 }
 
 TEST(CloudRecord, IsAppliedWholeOrNotAtAll) {

@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "app/settings.h"
+#include "engine/assets/bitmap.h"
 #include "engine/text/markup.h"
 #include "foundation/data/csv_manager.h"
 #include "platform/startup_error.h"
+#include "platform/storage/image_check.h"
 #include "services/games/cloud_record.h"
 #include "services/sdk/promotion_list.h"
 
@@ -41,6 +43,14 @@ void settings(std::string_view input) {
     } catch (const StartupError&) {
         // The way that a bad file is refused.
     }
+}
+
+// A picture decodes to the size that its header claims, or not at all.
+void picture(std::string_view input) {
+    const auto claimed = ClaimedSize(input);
+    const Bitmap bitmap = DecodeBitmap(input);
+    if (bitmap.IsEmpty()) return;
+    if (!claimed || bitmap.size != glm::ivec2(claimed->width, claimed->height)) std::abort();
 }
 
 }  // namespace qv::fuzz

@@ -1,11 +1,12 @@
 #include "engine/assets/bitmap.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
-#include "platform/storage/image_check.h"
+#include "engine/assets/picture_decoder.h"
 
 namespace qv {
 namespace {
@@ -23,23 +24,28 @@ Texel AverageOfFour(const Bitmap& bitmap, glm::ivec2 corner) {
     return sum.a == 0 ? Texel(0) : Texel(glm::ivec3(sum) / sum.a, sum.a / 4);
 }
 
+// Bilinear, by the library's scaler; empty where that cannot be done.
+Bitmap Stretched(Bitmap& bitmap, glm::ivec2 size) {
+    const auto surfaceOf = [](Bitmap& picture) {
+        return Surface(SDL_CreateRGBSurfaceWithFormatFrom(picture.texels.data(), picture.size.x, picture.size.y, 32,
+                                                          picture.size.x * static_cast<int>(sizeof(Texel)),
+                                                          SDL_PIXELFORMAT_RGBA32),
+                       SDL_FreeSurface);
+    };
+    Bitmap stretched(size);
+    const Surface from = surfaceOf(bitmap);
+    const Surface to = surfaceOf(stretched);
+    if (!from || !to || SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) != 0) return {};
+    return stretched;
+}
+
 }  // namespace
 
 Bitmap DecodeBitmap(std::string_view bytes) {
-    if (!LooksLikeSafeImage(bytes)) return {};
-    Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
-    if (!decoded) return {};
-    // Freed before the copy, so that a large picture is never held three times over.
-    Surface rgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32
-                       ? std::move(decoded)
-                       : Surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    decoded.reset();
-    if (!rgba) return {};
-
-    Bitmap bitmap({rgba->w, rgba->h});
-    const char* row = static_cast<const char*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y, row += rgba->pitch) std::memcpy(&bitmap.At(0, y), row, rgba->w * sizeof(Texel));
-    return bitmap;
+    PictureDecoder decoder{std::string(bytes)};
+    while (decoder.Step(std::numeric_limits<std::size_t>::max())) {
+    }
+    return decoder.Take();
 }
 
 Bitmap Halved(const Bitmap& bitmap) {
@@ -48,6 +54,15 @@ Bitmap Halved(const Bitmap& bitmap) {
         for (int x = 0; x < half.size.x; ++x) half.At(x, y) = AverageOfFour(bitmap, {2 * x, 2 * y});
     }
     return half;
+}
+
+Bitmap ScaledTo(Bitmap bitmap, glm::ivec2 size) {
+    // One many times larger is first sampled down to twice the size, which costs only the texels sampled; then it is
+    // halved, so that every texel left counts.
+    if (bitmap.size.x > 4 * size.x || bitmap.size.y > 4 * size.y)
+        bitmap = Stretched(bitmap, glm::min(bitmap.size, 2 * size));
+    while (!bitmap.IsEmpty() && bitmap.size.x >= 2 * size.x && bitmap.size.y >= 2 * size.y) bitmap = Halved(bitmap);
+    return bitmap.size == size || bitmap.IsEmpty() ? bitmap : Stretched(bitmap, size);
 }
 
 }  // namespace qv

@@ -26,10 +26,14 @@ struct Bitmap {
     std::vector<Texel> texels;
 };
 
-// A PNG or WebP file's picture; empty when the bytes are not one, or claim a huge size.
+// A PNG or WebP file's picture, decoded as the format its header claims; empty when the bytes are not one of the size
+// they claim, or claim a huge size.
 Bitmap DecodeBitmap(std::string_view bytes);
 
 // Half as wide and high, rounded up.
 Bitmap Halved(const Bitmap& bitmap);
+
+// Scaled to the size, which is smaller both ways; empty where that cannot be done.
+Bitmap ScaledTo(Bitmap bitmap, glm::ivec2 size);
 
 }  // namespace qv

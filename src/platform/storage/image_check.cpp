@@ -1,47 +1,60 @@
 #include "platform/storage/image_check.h"
 
+#include <png.h>
+#include <webp/decode.h>
+
+#include <csetjmp>
+
 namespace qv {
 namespace {
 
-constexpr PictureSize kLargestPicture{4096, 4096};
+// The signature and the header chunk, which holds the size.
+constexpr std::size_t kPngHeaderBytes = 33;
 
-bool IsPng(std::string_view bytes) {
-    return bytes.starts_with("\x89PNG");
+[[noreturn]] void StopReading(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
 }
 
-// A small file can claim any size, so its header is judged before anything is decoded.
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// The library checks the signature and the header chunk's checksum; nothing is inflated.
 std::optional<PictureSize> PngSize(std::string_view bytes) {
-    constexpr std::size_t kWidthOffset = 16;
-    constexpr std::size_t kHeightOffset = 20;
-    if (bytes.size() < kHeightOffset + sizeof(std::uint32_t)) return std::nullopt;
-    const auto sideAt = [bytes](std::size_t offset) {
-        std::uint32_t side = 0;
-        for (const unsigned char byte : bytes.substr(offset, sizeof side)) side = side << 8 | byte;
-        return side;
-    };
-    return PictureSize{sideAt(kWidthOffset), sideAt(kHeightOffset)};
+    if (bytes.size() < kPngHeaderBytes) return std::nullopt;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopReading, IgnoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::optional<PictureSize> size;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_progressive_read_fn(png, nullptr, nullptr, nullptr, nullptr);
+        png_process_data(png, info, reinterpret_cast<png_bytep>(const_cast<char*>(bytes.data())), kPngHeaderBytes);
+        // A header chunk of no width is refused, so a width says that the chunk was read.
+        if (png_get_image_width(png, info) != 0)
+            size = PictureSize{png_get_image_width(png, info), png_get_image_height(png, info)};
+    }
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return size;
 }
 
-// Each of the three kinds of first chunk packs the two sides in its own way; the last two store them less one.
 std::optional<PictureSize> WebpSize(std::string_view bytes) {
-    constexpr std::size_t kHeaderSize = 30;
-    if (!bytes.starts_with("RIFF") || bytes.size() < kHeaderSize) return std::nullopt;
-    const auto bitsAt = [bytes](std::size_t first, std::size_t count) {
-        std::uint32_t value = 0;
-        for (std::size_t bit = first + count; bit-- > first;) value = value << 1 | (bytes[bit / 8] >> bit % 8 & 1);
-        return value;
-    };
-    const std::string_view kind = bytes.substr(8, 8);
-    if (kind == "WEBPVP8 ") return PictureSize{bitsAt(208, 14), bitsAt(224, 14)};
-    if (kind == "WEBPVP8L") return PictureSize{bitsAt(168, 14) + 1, bitsAt(182, 14) + 1};
-    if (kind == "WEBPVP8X") return PictureSize{bitsAt(192, 24) + 1, bitsAt(216, 24) + 1};
-    return std::nullopt;
+    int width = 0;
+    int height = 0;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (WebPGetInfo(data, bytes.size(), &width, &height) == 0) return std::nullopt;
+    return PictureSize{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
 }
 
 }  // namespace
 
+bool IsPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG\r\n\x1a\n");
+}
+
+bool IsWebp(std::string_view bytes) {
+    return bytes.size() >= 12 && bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WEBP";
+}
+
 std::optional<PictureSize> ClaimedSize(std::string_view bytes) {
-    return IsPng(bytes) ? PngSize(bytes) : WebpSize(bytes);
+    if (IsPng(bytes)) return PngSize(bytes);
+    return IsWebp(bytes) ? WebpSize(bytes) : std::nullopt;
 }
 
 bool LooksLikeSafeImage(std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/assets.h"
+#include "engine/assets/picture_decoder.h"
 #include "engine/scene/component.h"
 #include "platform/http.h"
 #include "platform/storage/image_check.h"
@@ -69,13 +70,15 @@ private:
 
     void checkInstalledPackage();
     void setMoreJson(std::string_view document);
-    void Fetch(const std::string& address, PictureSize bound);
+    void Fetch(const std::string& address, Vec2 place);
     void MarkPresent(const std::string& address, const std::string& file);
     void package_install_check();
     void CheckPictures();
-    // The texels decoded.
-    float CheckNextPicture();
-    bool KeepIfSound(std::string& file, PictureSize bound);
+    // The work done, counted in texels: about what is given, or the texels of a picture finished.
+    std::size_t CheckNextPicture(std::size_t work);
+    bool StartDecoding(const std::string& file, Vec2 place);
+    void Refuse(std::string& file, std::string_view why = "");
+    void FinishCheck();
 
     static inline Ref<MoreManager> _instance;
     ZELA_OS m_cOs = ZELA_OS::_aos;
@@ -96,6 +99,9 @@ private:
     std::map<std::string, SpritePtr> _pictures;                   // by file
     Subscription _checking;
     std::size_t _checked = 0;
+    // The picture checked, while it is decoded and once it is whole.
+    std::unique_ptr<PictureDecoder> _decoding;
+    Bitmap _decoded;
 };
 
 }  // namespace qv::QZ

@@ -1,6 +1,7 @@
 #include "services/sdk/more_manager.h"
 
 #include "engine/assets/sprite.h"
+#include "engine/core/screen.h"
 #include "engine/widgets/canvas_scaler.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -20,33 +21,89 @@ using enum ZELA_EXIST;
 
 constexpr std::uintmax_t kMaxImageBytes = 4 << 20;
 
-// A picture shown at its own size, a texel to the canvas unit, shows no more than its place holds.
-constexpr PictureSize Holding(Vec2 place) {
-    return {static_cast<std::uint32_t>(place.x), static_cast<std::uint32_t>(place.y)};
+// In slot order; the backdrop fills the canvas. A game's icon, its backing and its got-it badge lie on the game's
+// place.
+constexpr std::array<Vec2, 6> kDecorationPlaces = {CanvasScaler::kDefaultResolution, UIMoregames::kGameSize,
+                                                   UIMoregames::kGameSize,           UIMoregames::kWideButtonSize,
+                                                   UIMoregames::kWideButtonSize,     UIMoregames::kCloseButtonSize};
+
+// Screen pixels to a canvas unit, as the canvas scaler gives them on this screen.
+float ScreenScale() {
+    const Vec2 room = Screen::Size() / CanvasScaler::kDefaultResolution;
+    const float scale = std::min(room.x, room.y);
+    return scale > 0 ? scale : 1;
 }
 
-// One fitted into its place shows as many pixels as the place takes at the canvas's largest scale, which the tallest
-// screen gives, and never more than the renderer draws of any picture.
-constexpr PictureSize LargestShown(Vec2 place) {
+// A file holds no more than its picture unpacked, as far as its place shows it on the largest screen, and its chunks;
+// what is larger is padded, and would only fill the cache.
+std::uint64_t NeededBytes(PictureSize claimed, Vec2 place) {
     constexpr float kLargestScale = Settings::ScreenSize::kLargestSide / CanvasScaler::kDefaultResolution.y;
-    constexpr auto kDrawn = static_cast<float>(kLargestDrawnSide);
-    const Vec2 shown = place * kLargestScale + 0.99f;
-    return Holding({std::min(shown.x, kDrawn), std::min(shown.y, kDrawn)});
+    constexpr std::uint64_t kChunkBytes = 64 << 10;
+    const Vec2 shown = glm::min(glm::ceil(place * kLargestScale), Vec2(kLargestDrawnSide));
+    const auto texels = std::min(claimed.Texels(), static_cast<std::uint64_t>(shown.x * shown.y));
+    return texels * sizeof(Texel) + kChunkBytes;
 }
 
-// A game's icon, its backing and its got-it badge are shown at their own size on the game's place.
-constexpr PictureSize kGameBound = Holding(UIMoregames::kGameSize);
-// In slot order; the backdrop fills the canvas.
-constexpr std::array<PictureSize, 6> kDecorationBounds = {LargestShown(CanvasScaler::kDefaultResolution),
-                                                          kGameBound,
-                                                          kGameBound,
-                                                          LargestShown(UIMoregames::kWideButtonSize),
-                                                          LargestShown(UIMoregames::kWideButtonSize),
-                                                          LargestShown(UIMoregames::kCloseButtonSize)};
+// Only the header is read, so that a small file that claims a huge size is never decoded.
+bool Fits(std::string_view bytes, Vec2 place, const std::string& source) {
+    const auto size = ClaimedSize(bytes);
+    if (!size) {
+        LogWarning("The promotion picture {} is no PNG or WebP image", source);
+    } else if (!size->FitsWithin(kLargestPicture)) {
+        LogWarning("The promotion picture {} is {} x {} pixels, more than the {} x {} that any screen shows", source,
+                   size->width, size->height, kLargestPicture.width, kLargestPicture.height);
+    } else if (bytes.size() > NeededBytes(*size, place)) {
+        LogWarning("The promotion picture {} of {} x {} pixels takes {} bytes, more than such a picture needs", source,
+                   size->width, size->height, bytes.size());
+    } else {
+        return true;
+    }
+    return false;
+}
 
-// The cache keeps to a folder of its own, so that it never touches a file of the player's.
+// A picture larger than its place is fitted into it, keeping its shape, with no more texels than the place takes on
+// this screen. One that fits is shown at its own size, a texel to the canvas unit.
+SpritePtr Fitted(Bitmap bitmap, Vec2 place) {
+    constexpr float kPixelsPerUnit = 100;
+    if (bitmap.IsEmpty()) return nullptr;
+    const Vec2 own = bitmap.size;
+    const float fit = std::min({1.0f, place.x / own.x, place.y / own.y});
+    const Vec2 shown = own * fit;
+    Vec2 texels = glm::min(own, shown * ScreenScale());
+    texels *= std::min(1.0f, static_cast<float>(kLargestDrawnSide) / std::max(texels.x, texels.y));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(texels)), 1);
+    if (size != bitmap.size) bitmap = ScaledTo(std::move(bitmap), size);
+    if (bitmap.IsEmpty()) return nullptr;
+    // By the longer side, which rounding moves the least.
+    const float zoom = std::max(shown.x, shown.y) / static_cast<float>(std::max(size.x, size.y));
+    return MakeSprite(std::move(bitmap), {.texelsPerUnit = kPixelsPerUnit, .zoom = zoom, .isSmooth = true});
+}
+
+// The cache keeps to a folder that it made and marked as its own, so that it never touches a file of the player's.
 std::filesystem::path CacheFolder() {
-    return Device().dataFolder / "promotion";
+    return Device().dataFolder / "promotion-pictures";
+}
+
+std::filesystem::path CacheMark() {
+    return CacheFolder() / ".made-by-quarn-vexmere";
+}
+
+// False where the folder is a link, or one that the cache did not make: then it neither writes nor removes anything.
+bool IsOwnFolder() {
+    std::error_code error;
+    if (std::filesystem::is_symlink(CacheFolder(), error)) {
+        LogWarning("The promotion pictures' folder {} is a link; no list is taken", CacheFolder().string());
+        return false;
+    }
+    if (std::filesystem::create_directory(CacheFolder(), error))
+        WriteWholeFile(CacheMark(),
+                       "Pictures of the publisher's games, kept by the game, which removes them at will.\n");
+    if (std::filesystem::is_symlink(CacheMark(), error) || !std::filesystem::is_regular_file(CacheMark(), error)) {
+        LogWarning("The promotion pictures' folder {} is not one that the game made; no list is taken",
+                   CacheFolder().string());
+        return false;
+    }
+    return true;
 }
 
 // The last segment has no slash and ends in the image extension, so the file stays in the cache's folder.
@@ -58,27 +115,11 @@ std::string CacheFile(const std::string& address) {
     return CacheFolder() / FileName(address);
 }
 
-// Only the size in the header is read, so that a small file that would decode huge is never decoded.
-bool Fits(std::string_view bytes, PictureSize bound, const std::string& source) {
-    const auto size = ClaimedSize(bytes);
-    if (!size) {
-        LogWarning("The promotion picture {} is no PNG or WebP image", source);
-    } else if (!size->FitsWithin(bound)) {
-        LogWarning("The promotion picture {} is {} x {} pixels, more than the {} x {} that its place shows", source,
-                   size->width, size->height, bound.width, bound.height);
-    }
-    return size && size->FitsWithin(bound);
-}
-
-// What the current list does not name goes, and with it what an interrupted write left. False where the folder is a
-// link, which leads to a folder that the cache did not make: then the cache neither writes nor removes anything.
-bool KeepOnly(const std::set<std::string>& names) {
+// What the current list does not name goes, and with it what an interrupted write left.
+bool KeepOnly(std::set<std::string> names) {
+    if (!IsOwnFolder()) return false;
+    names.insert(CacheMark().filename());
     std::error_code error;
-    if (std::filesystem::is_symlink(CacheFolder(), error)) {
-        LogWarning("The promotion pictures' folder {} is a link; no list is taken", CacheFolder().string());
-        return false;
-    }
-    std::filesystem::create_directories(CacheFolder(), error);
     std::vector<std::filesystem::path> stale;
     for (std::filesystem::directory_iterator entry(CacheFolder(), error), end; !error && entry != end;
          entry.increment(error)) {
@@ -109,22 +150,24 @@ void MoreManager::setMoreJson(std::string_view document) {
     if (!KeepOnly(names)) return;
 
     for (std::size_t slot = 0; slot < g_etcInfo.size(); ++slot)
-        Fetch(list->decorations[slot] + m_strImgFormat, kDecorationBounds[slot]);
-    for (const auto& game : list->games) Fetch(game.icon + m_strImgFormat, kGameBound);
+        Fetch(list->decorations[slot] + m_strImgFormat, kDecorationPlaces[slot]);
+    for (const auto& game : list->games) Fetch(game.icon + m_strImgFormat, UIMoregames::kGameSize);
 }
 
-void MoreManager::Fetch(const std::string& address, PictureSize bound) {
+void MoreManager::Fetch(const std::string& address, Vec2 place) {
     if (!IsWebAddress(address) || !_downloads.try_emplace(address).second) return;
     const std::string file = CacheFile(address);
     if (std::error_code error; std::filesystem::is_regular_file(file, error)) return MarkPresent(address, file);
 
-    const auto answer = [this, address, file, bound](const HttpResponse& reply) {
+    const auto answer = [this, address, file, place](const HttpResponse& reply) {
         if (!reply.Ok()) return LogWarning("The promotion picture {} was not fetched: {}", address, reply.error);
-        if (reply.body.empty() || !Fits(reply.body, bound, address)) return;
+        if (reply.body.empty() || !Fits(reply.body, place, address)) return;
         if (!WriteWholeFile(file, reply.body)) return LogWarning("The promotion picture {} could not be kept", file);
         MarkPresent(address, file);
     };
-    _downloads[address] = Device().http.Send({.url = address, .maxBytes = kMaxImageBytes}, answer);
+    // No more than the largest picture for the place needs, so that many downloads at once take little memory.
+    const auto maxBytes = std::min<std::uint64_t>(kMaxImageBytes, NeededBytes(kLargestPicture, place));
+    _downloads[address] = Device().http.Send({.url = address, .maxBytes = maxBytes}, answer);
 }
 
 void MoreManager::MarkPresent(const std::string& address, const std::string& file) {
@@ -147,62 +190,86 @@ void MoreManager::package_install_check() {
         m_nDownloadEtcCnt == std::ssize(g_etcInfo) && m_nDownloadIconCnt == std::ssize(m_IconinfoVector);
     if (!hasAllImages || m_nDownloadIconCnt < kShownGames) return;
     _checked = 0;
+    _decoding.reset();
+    _decoded = {};
     _checking = EveryFrame([this] { CheckPictures(); });
 }
 
-// About 4 MB of pictures a frame, so that a long list never stands play still; a larger one takes a frame alone.
+// About 2 MB of pictures a frame, each decoded a piece at a time, so that no list stands play still.
 void MoreManager::CheckPictures() {
-    constexpr float kTexelsPerFrame = 1 << 20;
-    for (float texels = 0; texels < kTexelsPerFrame && _checking.IsActive();) texels += CheckNextPicture();
+    constexpr std::size_t kWorkPerFrame = 1 << 19;
+    for (std::size_t work = 0; work < kWorkPerFrame && _checking.IsActive();)
+        work += CheckNextPicture(kWorkPerFrame - work);
 }
 
-float MoreManager::CheckNextPicture() {
-    const std::size_t index = _checked++;
-    const auto texelsOf = [this](const std::string& file) {
-        const SpritePtr picture = PictureOf(file);
-        return picture ? picture->Texels().x * picture->Texels().y : 0.0f;
-    };
-    if (index < g_etcInfo.size()) {
-        if (KeepIfSound(g_etcInfo[index].strfile, kDecorationBounds[index])) return texelsOf(g_etcInfo[index].strfile);
-        g_etcInfo[index] = {};
-        _checking.Cancel();
-        return 0;
+std::size_t MoreManager::CheckNextPicture(std::size_t work) {
+    const bool isDecoration = _checked < g_etcInfo.size();
+    IconInfo* game = isDecoration ? nullptr : &m_IconinfoVector[_checked - g_etcInfo.size()];
+    std::string& file = game ? game->strImgfile : g_etcInfo[_checked].strfile;
+    const Vec2 place = game ? UIMoregames::kGameSize : kDecorationPlaces[_checked];
+    if (!_decoding && _decoded.IsEmpty()) {
+        if (game) game->nExist = _none_exist;
+        if (!StartDecoding(file, place)) {
+            Refuse(file);
+            return 0;
+        }
     }
-    IconInfo& game = m_IconinfoVector[index - g_etcInfo.size()];
-    game.nExist = _none_exist;
-    if (!KeepIfSound(game.strImgfile, kGameBound)) {
-        _checking.Cancel();
-        return 0;
+    if (_decoding) {
+        if (_decoding->Step(work)) return work;
+        const bool isWhole = _decoding->IsWhole();
+        _decoded = _decoding->Take();
+        _decoding.reset();
+        if (!isWhole) {
+            Refuse(file, "does not decode");
+            return 0;
+        }
+        // Fitting takes about as long as the texels decoded: a picture larger than what is left of the frame's work
+        // is fitted in the next.
+        if (_decoded.texels.size() > work) return work;
     }
-    if (index + 1 < g_etcInfo.size() + m_IconinfoVector.size()) return texelsOf(game.strImgfile);
+    std::size_t texels = 1;
+    if (!_decoded.IsEmpty()) {
+        texels += _decoded.texels.size();
+        SpritePtr picture = Fitted(std::exchange(_decoded, {}), place);
+        if (!picture) {
+            Refuse(file, "does not decode");
+            return 0;
+        }
+        _pictures[file] = std::move(picture);
+    }
+    if (++_checked == g_etcInfo.size() + m_IconinfoVector.size()) FinishCheck();
+    return texels;
+}
 
+// A file of no bytes passes, and shows nothing; one that is no picture for its place is refused.
+bool MoreManager::StartDecoding(const std::string& file, Vec2 place) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (!error && size == 0) return true;
+    if (!error && size > kMaxImageBytes) LogWarning("The promotion picture {} is larger than a download may be", file);
+    auto bytes = error || size > kMaxImageBytes ? std::nullopt : ReadWholeFile(file);
+    if (!bytes || !Fits(*bytes, place, file)) return false;
+    _decoding = std::make_unique<PictureDecoder>(std::move(*bytes));
+    return true;
+}
+
+// The file is deleted, so that the next start fetches it afresh, and the check stops.
+void MoreManager::Refuse(std::string& file, std::string_view why) {
+    if (!why.empty()) LogWarning("The promotion picture {} {}", file, why);
+    std::error_code error;
+    if (!file.empty()) std::filesystem::remove(file, error);
+    file.clear();
+    if (_checked < g_etcInfo.size()) g_etcInfo[_checked] = {};
+    _checking.Cancel();
+}
+
+void MoreManager::FinishCheck() {
     for (IconInfo& listed : m_IconinfoVector) {
         const bool isInstalled = std::count(m_strInstallList.begin(), m_strInstallList.end(), listed.strPackage) > 0;
         listed.nExist = isInstalled ? _exist : _none_exist;
     }
     m_bDownloadDone = true;
     _checking.Cancel();
-    return 0;
-}
-
-// A file that is no picture for its place is deleted, so that the next start fetches it afresh. One that is empty
-// passes, and shows nothing.
-bool MoreManager::KeepIfSound(std::string& file, PictureSize bound) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (!error && size == 0) return true;
-    if (!error && size > kMaxImageBytes) LogWarning("The promotion picture {} is larger than a download may be", file);
-    const auto bytes = error || size > kMaxImageBytes ? std::nullopt : ReadWholeFile(file);
-    if (bytes && Fits(*bytes, bound, file)) {
-        if (SpritePtr picture = DecodeSprite(*bytes)) {
-            _pictures[file] = std::move(picture);
-            return true;
-        }
-        LogWarning("The promotion picture {} does not decode", file);
-    }
-    std::filesystem::remove(file, error);
-    file.clear();
-    return false;
 }
 
 SpritePtr MoreManager::PictureOf(const std::string& file) const {

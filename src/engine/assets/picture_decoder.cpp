@@ -1,0 +1,175 @@
+#include "engine/assets/picture_decoder.h"
+
+#include <png.h>
+#include <webp/decode.h>
+
+#include <csetjmp>
+#include <cstring>
+
+#include "platform/storage/image_check.h"
+
+namespace qv {
+
+// Takes the bytes a piece at a time and fills the picture's rows.
+class PictureDecoder::Format {
+public:
+    virtual ~Format() = default;
+    // False where the bytes are no picture of the size claimed.
+    virtual bool Read(std::string_view piece) = 0;
+
+    // The picture's rows are made as they are decoded, so that the memory of a large one is taken a piece at a time.
+    void Begin(PictureSize size) {
+        bitmap.size = {static_cast<int>(size.width), static_cast<int>(size.height)};
+        bitmap.texels.reserve(size.Texels());
+    }
+    Texel* RowsUpTo(int count) {
+        const auto texels = static_cast<std::size_t>(count) * bitmap.size.x;
+        if (bitmap.texels.size() < texels) bitmap.texels.resize(texels);
+        return bitmap.texels.data();
+    }
+    bool HasAllRows() const {
+        return bitmap.size.x > 0 && bitmap.texels.size() == static_cast<std::size_t>(bitmap.size.x) * bitmap.size.y;
+    }
+
+    Bitmap bitmap;
+    int rows = 0;
+    bool isWhole = false;
+};
+
+namespace {
+
+// A piece small enough that what it inflates to stays within a few milliseconds' work.
+constexpr std::size_t kPieceBytes = 4 << 10;
+// Text and colour chunks that a picture may carry; more is no picture of a publisher's.
+constexpr png_alloc_size_t kLargestChunkBytes = 1 << 20;
+constexpr png_uint_32 kMostAncillaryChunks = 256;
+
+class PngFormat : public PictureDecoder::Format {
+public:
+    explicit PngFormat(PictureSize claimed) : _claimed(claimed) {
+        _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, Stop, Ignore);
+        _info = _png ? png_create_info_struct(_png) : nullptr;
+        if (!_info) return;
+        png_set_user_limits(_png, kLargestPicture.width, kLargestPicture.height);
+        png_set_chunk_cache_max(_png, kMostAncillaryChunks);
+        png_set_chunk_malloc_max(_png, kLargestChunkBytes);
+        png_set_progressive_read_fn(_png, this, OnInfo, OnRow, OnEnd);
+    }
+    ~PngFormat() override { png_destroy_read_struct(&_png, _info ? &_info : nullptr, nullptr); }
+
+    bool Read(std::string_view piece) override {
+        if (!_info || setjmp(png_jmpbuf(_png)) != 0) return false;
+        png_process_data(_png, _info, reinterpret_cast<png_bytep>(const_cast<char*>(piece.data())), piece.size());
+        return true;
+    }
+
+private:
+    [[noreturn]] static void Stop(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+    static void Ignore(png_structp, png_const_charp) {}
+    static PngFormat& Of(png_structp png) { return *static_cast<PngFormat*>(png_get_progressive_ptr(png)); }
+
+    // Every kind and depth becomes eight-bit red, green, blue and alpha.
+    static void OnInfo(png_structp png, png_infop info) {
+        PngFormat& self = Of(png);
+        const PictureSize size{png_get_image_width(png, info), png_get_image_height(png, info)};
+        if (size.width != self._claimed.width || size.height != self._claimed.height) png_error(png, "size");
+        png_set_expand(png);
+        png_set_strip_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+        self._lastPass = png_set_interlace_handling(png) - 1;
+        png_read_update_info(png, info);
+        if (png_get_rowbytes(png, info) != size.width * sizeof(Texel)) png_error(png, "layout");
+        self.Begin(size);
+    }
+
+    static void OnRow(png_structp png, png_bytep row, png_uint_32 number, int pass) {
+        PngFormat& self = Of(png);
+        const int height = self.bitmap.size.y;
+        if (height == 0 || number >= static_cast<png_uint_32>(height)) return;
+        // The passes of an interlaced picture each fill rows all over it.
+        Texel* rows = self.RowsUpTo(self._lastPass > 0 ? height : static_cast<int>(number) + 1);
+        png_progressive_combine_row(png, reinterpret_cast<png_bytep>(rows + number * self.bitmap.size.x), row);
+        ++self.rows;
+        if (pass == self._lastPass && number + 1 == static_cast<png_uint_32>(self.bitmap.size.y)) self.isWhole = true;
+    }
+
+    static void OnEnd(png_structp png, png_infop) {
+        PngFormat& self = Of(png);
+        self.isWhole = self.HasAllRows();
+    }
+
+    PictureSize _claimed;
+    png_structp _png = nullptr;
+    png_infop _info = nullptr;
+    int _lastPass = 0;
+};
+
+class WebpFormat : public PictureDecoder::Format {
+public:
+    explicit WebpFormat(PictureSize claimed) : _decoder(WebPINewRGB(MODE_RGBA, nullptr, 0, 0)) { Begin(claimed); }
+    ~WebpFormat() override {
+        if (_decoder) WebPIDelete(_decoder);
+    }
+
+    bool Read(std::string_view piece) override {
+        if (!_decoder) return false;
+        const VP8StatusCode status =
+            WebPIAppend(_decoder, reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size());
+        if (status != VP8_STATUS_OK && status != VP8_STATUS_SUSPENDED) return false;
+        int decoded = 0;
+        int width = 0;
+        int height = 0;
+        int stride = 0;
+        const std::uint8_t* output = WebPIDecGetRGB(_decoder, &decoded, &width, &height, &stride);
+        if (!output) return status == VP8_STATUS_SUSPENDED;
+        if (width != bitmap.size.x || height != bitmap.size.y) return false;
+        Texel* texels = RowsUpTo(decoded);
+        for (; rows < decoded; ++rows) {
+            std::memcpy(texels + rows * width, output + rows * stride, width * sizeof(Texel));
+        }
+        isWhole = status == VP8_STATUS_OK && HasAllRows();
+        return status == VP8_STATUS_SUSPENDED || isWhole;
+    }
+
+private:
+    WebPIDecoder* _decoder;
+};
+
+std::unique_ptr<PictureDecoder::Format> FormatOf(std::string_view bytes) {
+    const auto claimed = ClaimedSize(bytes);
+    if (!claimed || !claimed->FitsWithin(kLargestPicture) || claimed->Texels() == 0) return nullptr;
+    if (IsPng(bytes)) return std::make_unique<PngFormat>(*claimed);
+    return std::make_unique<WebpFormat>(*claimed);
+}
+
+}  // namespace
+
+PictureDecoder::PictureDecoder(std::string bytes) : _bytes(std::move(bytes)), _format(FormatOf(_bytes)) {}
+
+PictureDecoder::~PictureDecoder() = default;
+
+bool PictureDecoder::Step(std::size_t work) {
+    for (std::size_t done = 0; _format && !_format->isWhole && done < work;) {
+        const std::string_view piece = std::string_view(_bytes).substr(_read, kPieceBytes);
+        const int rowsBefore = _format->rows;
+        if (piece.empty() || !_format->Read(piece)) _format.reset();
+        if (!_format) break;
+        _read += piece.size();
+        done += piece.size() + static_cast<std::size_t>(_format->rows - rowsBefore) * _format->bitmap.size.x;
+    }
+    return _format && !_format->isWhole;
+}
+
+bool PictureDecoder::IsWhole() const {
+    return _format && _format->isWhole && _format->HasAllRows();
+}
+
+Bitmap PictureDecoder::Take() {
+    if (!IsWhole()) return {};
+    Bitmap bitmap = std::move(_format->bitmap);
+    _format.reset();
+    return bitmap;
+}
+
+}  // namespace qv
