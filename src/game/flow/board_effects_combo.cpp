@@ -1,0 +1,101 @@
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/motion.h"
+#include "foundation/data/globals.h"
+#include "game/board/block.h"
+#include "game/board/game_quarn_manager.h"
+#include "game/flow/board_effects.h"
+#include "shooter/effects/effect_manager.h"
+
+namespace qv {
+namespace {
+
+constexpr Vec3 kComboScale{0.5f};
+// The overshooting ease swells a popup by a tenth before it settles.
+constexpr float kSwell = 1.1f;
+
+struct ShownPopup {
+    Life use;
+    Rect place;
+};
+
+// Combo popups still on the board, each with the room it takes at its largest.
+std::vector<ShownPopup>& ShownPopups() {
+    static std::vector<ShownPopup> shown;
+    std::erase_if(shown, [](const ShownPopup& popup) { return !popup.use.IsAlive(); });
+    return shown;
+}
+
+Rect Around(Vec2 center, Vec2 size) {
+    return {center - size * kSwell / 2.0f, center + size * kSwell / 2.0f};
+}
+
+bool IsFree(const Rect& place) {
+    return std::ranges::none_of(ShownPopups(), [&place](const ShownPopup& popup) { return place.Overlaps(popup.place); });
+}
+
+// No number rests on the line between two rows. The top row has none above it within the frame, nor the bottom row
+// below it.
+std::vector<float> LinesBetweenRows(const Game_QuarnManager& board) {
+    std::vector<float> lines;
+    for (int row = 1; row < board.RowsQuarn; ++row) {
+        lines.push_back(
+            (board.GetBackgroundBlockPosition(row - 1, 0).y + board.GetBackgroundBlockPosition(row, 0).y) / 2);
+    }
+    return lines;
+}
+
+// Centred on a line between rows, within the cells' width and clear of every popup still shown. Of the free places,
+// the nearest to the tile's own, just right of it above its number (below it in the top row), on one of the tile's
+// two lines if it can.
+Vec2 ComboPlace(const Game_QuarnManager& board, const Block& tile, Vec2 size) {
+    constexpr float kRightOfTile = 0.1f;
+    constexpr int kStepsPerWidth = 4;
+    const float halfCell = board.BlockSize.x / 2;
+    const float left = board.GetBackgroundBlockPosition(0, 0).x - halfCell + size.x * kSwell / 2;
+    const float right = board.GetBackgroundBlockPosition(0, board.ColumnsQuarn - 1).x + halfCell - size.x * kSwell / 2;
+    const std::vector<float> lines = LinesBetweenRows(board);
+    const int row = tile.BlockData.Row;
+    const Vec2 own{std::clamp(tile.Position().x + kRightOfTile, left, right), lines[std::max(row - 1, 0)]};
+    const auto isBeside = [&lines, row](float line) {
+        return line == lines[std::max(row - 1, 0)] || line == lines[std::min<int>(row, std::ssize(lines) - 1)];
+    };
+
+    std::vector<Vec2> places;
+    const float step = size.x / kStepsPerWidth;
+    const int steps = static_cast<int>((right - left) / step) + 1;
+    for (const float line : lines) {
+        for (int i = -steps; i <= steps; ++i) places.emplace_back(std::clamp(own.x + step * i, left, right), line);
+    }
+    std::ranges::stable_sort(places, {}, [own, isBeside](Vec2 place) {
+        return std::pair(!isBeside(place.y), glm::distance(place, own));
+    });
+    const auto free = std::ranges::find_if(places, [size](Vec2 place) { return IsFree(Around(place, size)); });
+    return free == places.end() ? own : *free;
+}
+
+}  // namespace
+
+void ShowComboStep(const Game_QuarnManager& board, const Block& tile, int combo) {
+    constexpr float kGrowSeconds = 0.3f;
+    const auto type = static_cast<EffectType>(Index(EffectType::Effect_SpriteAnimationEnd) + combo);
+    EffectBase& effect = EffectManager::GetInstance().PlayOnce(type, tile.Position(), Globals.ComboEffectDuration);
+    if (!effect.IsLife) return;
+
+    Object& popup = effect.Self();
+    const Vec2 size = popup.Get<SpriteRenderer>()->LocalBounds().Size() * Vec2(kComboScale);
+    const Vec2 place = ComboPlace(board, tile, size);
+    popup.SetPosition({place, tile.Position().z});
+    // The latest is drawn over any earlier one it could not keep clear of.
+    popup.MoveToLastSibling();
+    ShownPopups().push_back({popup.Use(), Around(place, size)});
+
+    effect.IsFadeOut = true;
+    effect.FadeDuration = 0.5f;
+    popup.SetLocalScale(0);
+    TweenScale(popup, kComboScale, kGrowSeconds).SetEase(Ease::OutBack);
+}
+
+}  // namespace qv
