@@ -144,6 +144,95 @@ TEST_F(BoardTest, AComboPopupCoversTheNumberOfNoTileOnAnyBoard) {
     }
 }
 
+// The combo popups on the board, as they are drawn now.
+std::vector<Rect> ComboPopupsShown() {
+    std::vector<Rect> shown;
+    for (const auto& sprite : EffectManager::GetInstance().Self().FindAllInChildren<SpriteRenderer>()) {
+        if (sprite->Sprite && sprite->Sprite->Path().starts_with("Sprites/Effect/ETC/Combo/combo_")) {
+            shown.push_back(DrawnPart(*sprite));
+        }
+    }
+    return shown;
+}
+
+// Two-line numbers that cannot merge, but for an empty line of cells with a pair at its end: the pair's cell and the
+// one it comes from.
+std::string ComboStepBoard(int size, glm::ivec2 cell, glm::ivec2 from, int pair) {
+    std::vector<std::vector<int>> rows(size, std::vector<int>(size));
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            const bool isOnLine = cell.x == from.x ? c == cell.x : r == cell.y;
+            rows[r][c] = isOnLine ? 0 : (r + c) % 2 ? 1024 : 2048;
+        }
+    }
+    rows[cell.y][cell.x] = rows[from.y][from.x] = pair;
+    std::vector<std::string> lines;
+    for (const auto& line : rows) lines.push_back(fmt::format("{}", fmt::join(line, ",")));
+    return fmt::format("board {}", fmt::join(lines, "/"));
+}
+
+bool IsAtRest(const Block& tile) {
+    const Vec3 cell = CurrentBoard()->GetBackgroundBlockPosition(tile.BlockData.Row, tile.BlockData.Column);
+    return glm::distance(Vec2(tile.Position()), Vec2(cell)) < 1e-3f;
+}
+
+// A sliding tile passes under whatever lies between the cells.
+void ExpectApartWithinAndOffTheNumbers(const std::vector<Rect>& popups, const Rect& cells, const std::string& frame) {
+    for (std::size_t i = 0; i < popups.size(); ++i) {
+        EXPECT_TRUE(cells.Contains(popups[i].min) && cells.Contains(popups[i].max)) << frame;
+        for (std::size_t j = i + 1; j < popups.size(); ++j) {
+            EXPECT_FALSE(HasArea(Intersection(popups[i], popups[j]))) << frame;
+        }
+        for (const auto& tile : CurrentBoard()->Self().FindAllInChildren<Block>()) {
+            EXPECT_FALSE(IsAtRest(*tile) && HasArea(Intersection(popups[i], NumberOf(*tile))))
+                << frame << ": " << tile->BlockData.Number;
+        }
+    }
+}
+
+TEST_F(BoardTest, SeveralComboPopupsAtOnceStayClearOfEachOtherTheNumbersAndTheFrame) {
+    // Each step merges a pair twice as large as the last in one cell, so that every step after the first shows the
+    // next combo.
+    const struct {
+        const char* where;
+        glm::ivec2 cell;  // column and row of the merges; -1 for the last
+        const char* swipe;
+        glm::ivec2 from;  // the pair's other tile, from the cell
+    } cases[] = {{"bottom left", {0, -1}, "left", {1, 0}},
+                 {"top right", {-1, 0}, "right", {-1, 0}},
+                 {"top left", {0, 0}, "up", {0, 1}},
+                 {"bottom right", {-1, -1}, "down", {0, -1}}};
+    constexpr int kSteps = 6;  // five combos at once
+    constexpr float kFrame = 1 / 60.0f;
+    constexpr float kBetweenSwipes = 0.2f;
+    for (const int size : {4, 5, 6}) {
+        for (const auto& [where, given, swipe, from] : cases) {
+            Do(fmt::format("play {0}x{0} 1", size));
+            CurrentField()->Stop();
+            Manager().Combo = 0;
+            const glm::ivec2 cell = glm::mix(given, glm::ivec2(size - 1), glm::lessThan(given, glm::ivec2(0)));
+            const Vec2 first = Board().GetBackgroundBlockPosition(0, 0);
+            const Vec2 last = Board().GetBackgroundBlockPosition(size - 1, size - 1);
+            const Vec2 halfCell = Board().BlockSize / 2.0f;
+            const Rect cells{{first.x - halfCell.x, last.y - halfCell.y}, {last.x + halfCell.x, first.y + halfCell.y}};
+            int most = 0;
+            for (int step = 0, pair = 2; step < kSteps; ++step, pair *= 2) {
+                Do(ComboStepBoard(size, cell, cell + from, pair));
+                Do(fmt::format("swipe {}", swipe));
+                for (float waited = 0; waited < kBetweenSwipes; waited += kFrame) {
+                    const std::vector<Rect> shown = ComboPopupsShown();
+                    most = std::max<int>(most, std::ssize(shown));
+                    const std::string frame =
+                        fmt::format("{}x{} {}, step {}, {:.3f} s", size, size, where, step, waited);
+                    ExpectApartWithinAndOffTheNumbers(shown, cells, frame);
+                    Game().Wait(kFrame);
+                }
+            }
+            EXPECT_GE(most, 4) << size << ' ' << where;
+        }
+    }
+}
+
 TEST_F(BoardTest, IronTakesTheSmallestTileOfAFullBoardOrNone) {
     Do("play 4x4 1; board 8,8,8,8/8,4,8,8/8,8,4,8/8,8,8,8");
     Manager().CreateIronBlock(Vec3(0));

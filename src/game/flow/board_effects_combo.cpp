@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/text.h"
 #include "engine/tween/motion.h"
 #include "foundation/data/globals.h"
 #include "game/board/block.h"
@@ -33,7 +34,8 @@ Rect Around(Vec2 center, Vec2 size) {
 }
 
 bool IsFree(const Rect& place) {
-    return std::ranges::none_of(ShownPopups(), [&place](const ShownPopup& popup) { return place.Overlaps(popup.place); });
+    return std::ranges::none_of(ShownPopups(),
+                                [&place](const ShownPopup& popup) { return place.Overlaps(popup.place); });
 }
 
 // No number rests on the line between two rows. The top row has none above it within the frame, nor the bottom row
@@ -41,22 +43,25 @@ bool IsFree(const Rect& place) {
 std::vector<float> LinesBetweenRows(const Game_QuarnManager& board) {
     std::vector<float> lines;
     for (int row = 1; row < board.RowsQuarn; ++row) {
-        lines.push_back(
-            (board.GetBackgroundBlockPosition(row - 1, 0).y + board.GetBackgroundBlockPosition(row, 0).y) / 2);
+        lines.push_back((board.GetBackgroundBlockPosition(row - 1, 0).y + board.GetBackgroundBlockPosition(row, 0).y) /
+                        2);
     }
     return lines;
 }
 
-// Centred on a line between rows, within the cells' width and clear of every popup still shown. Of the free places,
-// the nearest to the tile's own, just right of it above its number (below it in the top row), on one of the tile's
-// two lines if it can.
+// Centred between the numbers of two rows, within the cells' width and clear of every popup still shown. Of the free
+// places, the nearest to the tile's own, just right of it above its number (below it in the top row), on one of the
+// tile's two lines if it can.
 Vec2 ComboPlace(const Game_QuarnManager& board, const Block& tile, Vec2 size) {
     constexpr float kRightOfTile = 0.1f;
     constexpr int kStepsPerWidth = 4;
     const float halfCell = board.BlockSize.x / 2;
     const float left = board.GetBackgroundBlockPosition(0, 0).x - halfCell + size.x * kSwell / 2;
     const float right = board.GetBackgroundBlockPosition(0, board.ColumnsQuarn - 1).x + halfCell - size.x * kSwell / 2;
-    const std::vector<float> lines = LinesBetweenRows(board);
+    // The numbers stand a little above their tiles' middles, and so does the room between two rows of them.
+    const float numberRise = tile.BlockText->Position().y - tile.Position().y;
+    std::vector<float> lines = LinesBetweenRows(board);
+    for (float& line : lines) line += numberRise;
     const int row = tile.BlockData.Row;
     const Vec2 own{std::clamp(tile.Position().x + kRightOfTile, left, right), lines[std::max(row - 1, 0)]};
     const auto isBeside = [&lines, row](float line) {
@@ -69,9 +74,8 @@ Vec2 ComboPlace(const Game_QuarnManager& board, const Block& tile, Vec2 size) {
     for (const float line : lines) {
         for (int i = -steps; i <= steps; ++i) places.emplace_back(std::clamp(own.x + step * i, left, right), line);
     }
-    std::ranges::stable_sort(places, {}, [own, isBeside](Vec2 place) {
-        return std::pair(!isBeside(place.y), glm::distance(place, own));
-    });
+    std::ranges::stable_sort(
+        places, {}, [own, isBeside](Vec2 place) { return std::pair(!isBeside(place.y), glm::distance(place, own)); });
     const auto free = std::ranges::find_if(places, [size](Vec2 place) { return IsFree(Around(place, size)); });
     return free == places.end() ? own : *free;
 }
