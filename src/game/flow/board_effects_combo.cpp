@@ -38,46 +38,48 @@ bool IsFree(const Rect& place) {
                                 [&place](const ShownPopup& popup) { return place.Overlaps(popup.place); });
 }
 
-// No number rests on the line between two rows. The top row has none above it within the frame, nor the bottom row
-// below it.
-std::vector<float> LinesBetweenRows(const Game_QuarnManager& board) {
-    std::vector<float> lines;
+// The heights of the rooms between the numbers of two rows, from the top. The top row has none above it within the
+// frame, nor the bottom row below it. The numbers stand a little above their tiles' middles, and so do the rooms.
+std::vector<float> RoomsBetweenRows(const Game_QuarnManager& board, float numberRise) {
+    std::vector<float> rooms;
     for (int row = 1; row < board.RowsQuarn; ++row) {
-        lines.push_back((board.GetBackgroundBlockPosition(row - 1, 0).y + board.GetBackgroundBlockPosition(row, 0).y) /
-                        2);
+        const float line =
+            (board.GetBackgroundBlockPosition(row - 1, 0).y + board.GetBackgroundBlockPosition(row, 0).y);
+        rooms.push_back(line / 2 + numberRise);
     }
-    return lines;
+    return rooms;
 }
 
-// Centred between the numbers of two rows, within the cells' width and clear of every popup still shown. Of the free
-// places, the nearest to the tile's own, just right of it above its number (below it in the top row), on one of the
-// tile's two lines if it can.
+// Within the cells' width and clear of every popup still shown. Of the free places, the nearest to the tile's own,
+// just right of it above its number (below it in the top row), in one of the two rooms beside the tile if it can.
 Vec2 ComboPlace(const Game_QuarnManager& board, const Block& tile, Vec2 size) {
     constexpr float kRightOfTile = 0.1f;
     constexpr int kStepsPerWidth = 4;
     const float halfCell = board.BlockSize.x / 2;
     const float left = board.GetBackgroundBlockPosition(0, 0).x - halfCell + size.x * kSwell / 2;
     const float right = board.GetBackgroundBlockPosition(0, board.ColumnsQuarn - 1).x + halfCell - size.x * kSwell / 2;
-    // The numbers stand a little above their tiles' middles, and so does the room between two rows of them.
-    const float numberRise = tile.BlockText->Position().y - tile.Position().y;
-    std::vector<float> lines = LinesBetweenRows(board);
-    for (float& line : lines) line += numberRise;
+    const std::vector<float> rooms = RoomsBetweenRows(board, tile.BlockText->Position().y - tile.Position().y);
     const int row = tile.BlockData.Row;
-    const Vec2 own{std::clamp(tile.Position().x + kRightOfTile, left, right), lines[std::max(row - 1, 0)]};
-    const auto isBeside = [&lines, row](float line) {
-        return line == lines[std::max(row - 1, 0)] || line == lines[std::min<int>(row, std::ssize(lines) - 1)];
-    };
+    const Vec2 own{std::clamp(tile.Position().x + kRightOfTile, left, right), rooms[std::max(row - 1, 0)]};
 
-    std::vector<Vec2> places;
+    struct Place {
+        Vec2 at;
+        bool isBeside;
+    };
+    std::vector<Place> places;
     const float step = size.x / kStepsPerWidth;
     const int steps = static_cast<int>((right - left) / step) + 1;
-    for (const float line : lines) {
-        for (int i = -steps; i <= steps; ++i) places.emplace_back(std::clamp(own.x + step * i, left, right), line);
+    for (int room = 0; room < std::ssize(rooms); ++room) {
+        for (int i = -steps; i <= steps; ++i) {
+            places.push_back(
+                {{std::clamp(own.x + step * i, left, right), rooms[room]}, room == row - 1 || room == row});
+        }
     }
     std::ranges::stable_sort(
-        places, {}, [own, isBeside](Vec2 place) { return std::pair(!isBeside(place.y), glm::distance(place, own)); });
-    const auto free = std::ranges::find_if(places, [size](Vec2 place) { return IsFree(Around(place, size)); });
-    return free == places.end() ? own : *free;
+        places, {}, [own](const Place& place) { return std::pair(!place.isBeside, glm::distance(place.at, own)); });
+    const auto free =
+        std::ranges::find_if(places, [size](const Place& place) { return IsFree(Around(place.at, size)); });
+    return free == places.end() ? own : free->at;
 }
 
 }  // namespace
