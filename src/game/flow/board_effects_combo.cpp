@@ -13,7 +13,7 @@
 namespace qv {
 namespace {
 
-constexpr Vec3 kComboScale{0.5f};
+constexpr float kComboScale = 0.5f;
 // The overshooting ease swells a popup by a tenth before it settles.
 constexpr float kSwell = 1.1f;
 
@@ -38,29 +38,39 @@ bool IsFree(const Rect& place) {
                                 [&place](const ShownPopup& popup) { return place.Overlaps(popup.place); });
 }
 
-// The heights of the rooms between the numbers of two rows, from the top. The top row has none above it within the
-// frame, nor the bottom row below it. The numbers stand a little above their tiles' middles, and so do the rooms.
-std::vector<float> RoomsBetweenRows(const Game_QuarnManager& board, float numberRise) {
-    std::vector<float> rooms;
+// The rooms between the numbers of two rows: the heights of their middles, from the top, and how tall each is between
+// two-line numbers. The top row has none above it within the frame, nor the bottom row below it. The numbers stand a
+// little above their tiles' middles, and so do the rooms.
+struct Rooms {
+    std::vector<float> middles;
+    float height = 0;
+};
+
+Rooms RoomsBetweenRows(const Game_QuarnManager& board, const Block& tile) {
+    constexpr int kTwoLines = 2048;
+    const Text& number = *tile.BlockText;
+    const float numberRise = number.Position().y - tile.Position().y;
+    const Vec2 tallest = number.DrawnSizeOf(DigitsOf(kTwoLines));
+    const float pitch = board.GetBackgroundBlockPosition(0, 0).y - board.GetBackgroundBlockPosition(1, 0).y;
+    Rooms rooms{.height = pitch - number.Self().WorldMatrix().Bounds({-tallest / 2.0f, tallest / 2.0f}).Size().y};
     for (int row = 1; row < board.RowsQuarn; ++row) {
         const float line =
             (board.GetBackgroundBlockPosition(row - 1, 0).y + board.GetBackgroundBlockPosition(row, 0).y);
-        rooms.push_back(line / 2 + numberRise);
+        rooms.middles.push_back(line / 2 + numberRise);
     }
     return rooms;
 }
 
 // Within the cells' width and clear of every popup still shown. Of the free places, the nearest to the tile's own,
 // just right of it above its number (below it in the top row), in one of the two rooms beside the tile if it can.
-Vec2 ComboPlace(const Game_QuarnManager& board, const Block& tile, Vec2 size) {
+Vec2 ComboPlace(const Game_QuarnManager& board, const Block& tile, const Rooms& rooms, Vec2 size) {
     constexpr float kRightOfTile = 0.1f;
     constexpr int kStepsPerWidth = 4;
     const float halfCell = board.BlockSize.x / 2;
     const float left = board.GetBackgroundBlockPosition(0, 0).x - halfCell + size.x * kSwell / 2;
     const float right = board.GetBackgroundBlockPosition(0, board.ColumnsQuarn - 1).x + halfCell - size.x * kSwell / 2;
-    const std::vector<float> rooms = RoomsBetweenRows(board, tile.BlockText->Position().y - tile.Position().y);
     const int row = tile.BlockData.Row;
-    const Vec2 own{std::clamp(tile.Position().x + kRightOfTile, left, right), rooms[std::max(row - 1, 0)]};
+    const Vec2 own{std::clamp(tile.Position().x + kRightOfTile, left, right), rooms.middles[std::max(row - 1, 0)]};
 
     struct Place {
         Vec2 at;
@@ -69,10 +79,10 @@ Vec2 ComboPlace(const Game_QuarnManager& board, const Block& tile, Vec2 size) {
     std::vector<Place> places;
     const float step = size.x / kStepsPerWidth;
     const int steps = static_cast<int>((right - left) / step) + 1;
-    for (int room = 0; room < std::ssize(rooms); ++room) {
+    for (int room = 0; room < std::ssize(rooms.middles); ++room) {
         for (int i = -steps; i <= steps; ++i) {
             places.push_back(
-                {{std::clamp(own.x + step * i, left, right), rooms[room]}, room == row - 1 || room == row});
+                {{std::clamp(own.x + step * i, left, right), rooms.middles[room]}, room == row - 1 || room == row});
         }
     }
     std::ranges::stable_sort(
@@ -91,8 +101,12 @@ void ShowComboStep(const Game_QuarnManager& board, const Block& tile, int combo)
     if (!effect.IsLife) return;
 
     Object& popup = effect.Self();
-    const Vec2 size = popup.Get<SpriteRenderer>()->LocalBounds().Size() * Vec2(kComboScale);
-    const Vec2 place = ComboPlace(board, tile, size);
+    // As large as the rooms between the rows allow, swollen.
+    const Rooms rooms = RoomsBetweenRows(board, tile);
+    const Vec2 whole = popup.Get<SpriteRenderer>()->LocalBounds().Size();
+    const float scale = std::min(kComboScale, rooms.height / (whole.y * kSwell));
+    const Vec2 size = whole * scale;
+    const Vec2 place = ComboPlace(board, tile, rooms, size);
     popup.SetPosition({place, tile.Position().z});
     // The latest is drawn over any earlier one it could not keep clear of.
     popup.MoveToLastSibling();
@@ -101,7 +115,7 @@ void ShowComboStep(const Game_QuarnManager& board, const Block& tile, int combo)
     effect.IsFadeOut = true;
     effect.FadeDuration = 0.5f;
     popup.SetLocalScale(0);
-    TweenScale(popup, kComboScale, kGrowSeconds).SetEase(Ease::OutBack);
+    TweenScale(popup, Vec3(scale), kGrowSeconds).SetEase(Ease::OutBack);
 }
 
 }  // namespace qv
