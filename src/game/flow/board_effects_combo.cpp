@@ -61,8 +61,9 @@ Rooms RoomsBetweenRows(const Game_QuarnManager& board, const Block& tile) {
     return rooms;
 }
 
-// Within the cells' width and clear of every popup still shown. Of the free places, the nearest to the tile's own,
-// just right of it above its number (below it in the top row), in one of the two rooms beside the tile if it can.
+// Within the cells' width and clear of every popup still shown: its own place, just right of the tile above its
+// number (below it in the top row), if that is free, else the free place nearest to the tile's number, in whichever
+// room it lies.
 Vec2 ComboPlace(const Game_QuarnManager& board, const Block& tile, const Rooms& rooms, Vec2 size) {
     constexpr float kRightOfTile = 0.1f;
     constexpr int kStepsPerWidth = 4;
@@ -71,25 +72,19 @@ Vec2 ComboPlace(const Game_QuarnManager& board, const Block& tile, const Rooms& 
     const float right = board.GetBackgroundBlockPosition(0, board.ColumnsQuarn - 1).x + halfCell - size.x * kSwell / 2;
     const int row = tile.BlockData.Row;
     const Vec2 own{std::clamp(tile.Position().x + kRightOfTile, left, right), rooms.middles[std::max(row - 1, 0)]};
+    const auto isFree = [size](Vec2 place) { return IsFree(Around(place, size)); };
+    if (isFree(own)) return own;
 
-    struct Place {
-        Vec2 at;
-        bool isBeside;
-    };
-    std::vector<Place> places;
+    std::vector<Vec2> places;
     const float step = size.x / kStepsPerWidth;
     const int steps = static_cast<int>((right - left) / step) + 1;
-    for (int room = 0; room < std::ssize(rooms.middles); ++room) {
-        for (int i = -steps; i <= steps; ++i) {
-            places.push_back(
-                {{std::clamp(own.x + step * i, left, right), rooms.middles[room]}, room == row - 1 || room == row});
-        }
+    for (const float middle : rooms.middles) {
+        for (int i = -steps; i <= steps; ++i) places.emplace_back(std::clamp(own.x + step * i, left, right), middle);
     }
-    std::ranges::stable_sort(
-        places, {}, [own](const Place& place) { return std::pair(!place.isBeside, glm::distance(place.at, own)); });
-    const auto free =
-        std::ranges::find_if(places, [size](const Place& place) { return IsFree(Around(place.at, size)); });
-    return free == places.end() ? own : free->at;
+    const Vec2 number{own.x, tile.BlockText->Position().y};
+    std::ranges::stable_sort(places, {}, [number](Vec2 place) { return glm::distance(place, number); });
+    const auto free = std::ranges::find_if(places, isFree);
+    return free == places.end() ? own : *free;
 }
 
 }  // namespace
