@@ -233,6 +233,68 @@ TEST_F(BoardTest, SeveralComboPopupsAtOnceStayClearOfEachOtherTheNumbersAndTheFr
     }
 }
 
+// The shown popup of one combo step; the place it grows in is its middle.
+const SpriteRenderer* ComboPopup(int combo) {
+    const std::string path = fmt::format("Sprites/Effect/ETC/Combo/combo_{}", combo);
+    for (const auto& sprite : EffectManager::GetInstance().Self().FindAllInChildren<SpriteRenderer>()) {
+        if (sprite->Sprite && sprite->Sprite->Path() == path) return sprite.Get();
+    }
+    return nullptr;
+}
+
+TEST_F(BoardTest, AComboPopupGrowsAsLargeAsTheRoomBetweenTwoRowsOfNumbersAllowsUpToHalfSize) {
+    constexpr float kHalfSize = 0.5f;
+    constexpr float kFrame = 1 / 60.0f;
+    // Sampled a frame apart, the swell's top is missed by about a thousandth.
+    constexpr float kFilled = 0.99f;
+    for (const Settings::ScreenSize screen : {Settings::ScreenSize{720, 1280}, {1200, 1600}}) {
+        for (const int size : {4, 5, 6}) {
+            options.settings.screen = screen;
+            Restart();
+            Do(fmt::format("play {0}x{0} 1", size));
+            CurrentField()->Stop();
+            Manager().Combo = 0;
+            for (const int pair : {2, 4}) {
+                Do(ComboStepBoard(size, {0, size - 1}, {1, size - 1}, pair));
+                Do("swipe left");
+            }
+            const SpriteRenderer* popup = ComboPopup(1);
+            ASSERT_NE(popup, nullptr) << screen.width << ' ' << size;
+            float tallest = 0;
+            for (float waited = 0; waited < Globals.ComboEffectDuration; waited += kFrame) {
+                tallest = std::max(tallest, DrawnPart(*popup).Size().y);
+                Game().Wait(kFrame);
+            }
+            // The tiles have popped in by now.
+            const float room = NumberOf(*Board().GetBlock(0, 0)).min.y - NumberOf(*Board().GetBlock(1, 0)).max.y;
+            const float scale = popup->Self().LocalScale().y;
+            EXPECT_LE(scale, kHalfSize + 1e-5f) << screen.width << ' ' << size;
+            EXPECT_LE(tallest, room + 1e-4f) << screen.width << ' ' << size;
+            EXPECT_TRUE(scale > kHalfSize - 1e-5f || tallest >= room * kFilled)
+                << screen.width << ' ' << size << ": " << scale << ", " << tallest / room;
+        }
+    }
+}
+
+TEST_F(BoardTest, AComboPopupWhoseRoomIsTakenNearItsTileGoesToTheNextRoomRatherThanAcrossTheBoard) {
+    Do("play 4x4 1");
+    CurrentField()->Stop();
+    Manager().Combo = 0;
+    // Three combo steps in the bottom left cell, the first two popups filling the near end of the room above it.
+    for (const int pair : {2, 4, 8, 16}) {
+        Do(ComboStepBoard(4, {0, 3}, {1, 3}, pair));
+        Do("swipe left; wait 0.1");
+    }
+    const SpriteRenderer* third = ComboPopup(3);
+    ASSERT_NE(third, nullptr);
+    ASSERT_NE(ComboPopup(1), nullptr);
+    const Vec2 at = DrawnPart(*third).Center();
+    const Block& tile = *Board().GetBlock(3, 0);
+    EXPECT_LT(std::abs(at.x - tile.Position().x), Board().BlockSize.x / 2);
+    EXPECT_LT(at.y, NumberOf(*Board().GetBlock(1, 0)).min.y);
+    EXPECT_GT(at.y, NumberOf(*Board().GetBlock(2, 0)).max.y);
+}
+
 TEST_F(BoardTest, IronTakesTheSmallestTileOfAFullBoardOrNone) {
     Do("play 4x4 1; board 8,8,8,8/8,4,8,8/8,8,4,8/8,8,8,8");
     Manager().CreateIronBlock(Vec3(0));
