@@ -47,10 +47,10 @@ struct Rooms {
 };
 
 Rooms RoomsBetweenRows(const Game_QuarnManager& board, const Block& tile) {
-    constexpr int kTwoLines = 2048;
+    constexpr int kTwoLineNumber = 2048;
     const Text& number = *tile.BlockText;
     const float numberRise = number.Position().y - tile.Position().y;
-    const Vec2 tallest = number.DrawnSizeOf(DigitsOf(kTwoLines));
+    const Vec2 tallest = number.DrawnSizeOf(DigitsOf(kTwoLineNumber));
     const float pitch = board.GetBackgroundBlockPosition(0, 0).y - board.GetBackgroundBlockPosition(1, 0).y;
     Rooms rooms{.height = pitch - number.Self().WorldMatrix().Bounds({-tallest / 2.0f, tallest / 2.0f}).Size().y};
     for (int row = 1; row < board.RowsQuarn; ++row) {
@@ -96,7 +96,7 @@ void ShowComboStep(const Game_QuarnManager& board, const Block& tile, int combo)
     if (!effect.IsLife) return;
 
     Object& popup = effect.Self();
-    // As large as the rooms between the rows allow, swollen.
+    // At its swell it fills the room between two rows of numbers, and it is never drawn above half size.
     const Rooms rooms = RoomsBetweenRows(board, tile);
     const Vec2 whole = popup.Get<SpriteRenderer>()->LocalBounds().Size();
     const float scale = std::min(kComboScale, rooms.height / (whole.y * kSwell));
