@@ -144,6 +144,157 @@ TEST_F(BoardTest, AComboPopupCoversTheNumberOfNoTileOnAnyBoard) {
     }
 }
 
+// The combo popups on the board, as they are drawn now.
+std::vector<Rect> ComboPopupsShown() {
+    std::vector<Rect> shown;
+    for (const auto& sprite : EffectManager::GetInstance().Self().FindAllInChildren<SpriteRenderer>()) {
+        if (sprite->Sprite && sprite->Sprite->Path().starts_with("Sprites/Effect/ETC/Combo/combo_")) {
+            shown.push_back(DrawnPart(*sprite));
+        }
+    }
+    return shown;
+}
+
+// Two-line numbers that cannot merge, but for an empty line of cells with a pair at its end: the pair's cell and the
+// one it comes from.
+std::string ComboStepBoard(int size, glm::ivec2 cell, glm::ivec2 from, int pair) {
+    std::vector<std::vector<int>> rows(size, std::vector<int>(size));
+    for (int r = 0; r < size; ++r) {
+        for (int c = 0; c < size; ++c) {
+            const bool isOnLine = cell.x == from.x ? c == cell.x : r == cell.y;
+            rows[r][c] = isOnLine ? 0 : (r + c) % 2 ? 1024 : 2048;
+        }
+    }
+    rows[cell.y][cell.x] = rows[from.y][from.x] = pair;
+    std::vector<std::string> lines;
+    for (const auto& line : rows) lines.push_back(fmt::format("{}", fmt::join(line, ",")));
+    return fmt::format("board {}", fmt::join(lines, "/"));
+}
+
+bool IsAtRest(const Block& tile) {
+    const Vec3 cell = CurrentBoard()->GetBackgroundBlockPosition(tile.BlockData.Row, tile.BlockData.Column);
+    return glm::distance(Vec2(tile.Position()), Vec2(cell)) < 1e-3f;
+}
+
+// A sliding tile passes under whatever lies between the cells.
+void ExpectApartWithinAndOffTheNumbers(const std::vector<Rect>& popups, const Rect& cells, const std::string& frame) {
+    for (std::size_t i = 0; i < popups.size(); ++i) {
+        EXPECT_TRUE(cells.Contains(popups[i].min) && cells.Contains(popups[i].max)) << frame;
+        for (std::size_t j = i + 1; j < popups.size(); ++j) {
+            EXPECT_FALSE(HasArea(Intersection(popups[i], popups[j]))) << frame;
+        }
+        for (const auto& tile : CurrentBoard()->Self().FindAllInChildren<Block>()) {
+            EXPECT_FALSE(IsAtRest(*tile) && HasArea(Intersection(popups[i], NumberOf(*tile))))
+                << frame << ": " << tile->BlockData.Number;
+        }
+    }
+}
+
+TEST_F(BoardTest, SeveralComboPopupsAtOnceStayClearOfEachOtherTheNumbersAndTheFrame) {
+    // Each step merges a pair twice as large as the last in one cell, so that every step after the first shows the
+    // next combo.
+    const struct {
+        const char* where;
+        glm::ivec2 cell;  // column and row of the merges; -1 for the last
+        const char* swipe;
+        glm::ivec2 from;  // the pair's other tile, from the cell
+    } cases[] = {{"bottom left", {0, -1}, "left", {1, 0}},
+                 {"top right", {-1, 0}, "right", {-1, 0}},
+                 {"top left", {0, 0}, "up", {0, 1}},
+                 {"bottom right", {-1, -1}, "down", {0, -1}}};
+    constexpr int kSteps = 6;  // five combos at once
+    constexpr float kFrame = 1 / 60.0f;
+    constexpr float kBetweenSwipes = 0.2f;
+    for (const int size : {4, 5, 6}) {
+        for (const auto& [where, given, swipe, from] : cases) {
+            Do(fmt::format("play {0}x{0} 1", size));
+            CurrentField()->Stop();
+            Manager().Combo = 0;
+            const glm::ivec2 cell = glm::mix(given, glm::ivec2(size - 1), glm::lessThan(given, glm::ivec2(0)));
+            const Vec2 first = Board().GetBackgroundBlockPosition(0, 0);
+            const Vec2 last = Board().GetBackgroundBlockPosition(size - 1, size - 1);
+            const Vec2 halfCell = Board().BlockSize / 2.0f;
+            const Rect cells{{first.x - halfCell.x, last.y - halfCell.y}, {last.x + halfCell.x, first.y + halfCell.y}};
+            int most = 0;
+            for (int step = 0, pair = 2; step < kSteps; ++step, pair *= 2) {
+                Do(ComboStepBoard(size, cell, cell + from, pair));
+                Do(fmt::format("swipe {}", swipe));
+                for (float waited = 0; waited < kBetweenSwipes; waited += kFrame) {
+                    const std::vector<Rect> shown = ComboPopupsShown();
+                    most = std::max<int>(most, std::ssize(shown));
+                    const std::string frame =
+                        fmt::format("{}x{} {}, step {}, {:.3f} s", size, size, where, step, waited);
+                    ExpectApartWithinAndOffTheNumbers(shown, cells, frame);
+                    Game().Wait(kFrame);
+                }
+            }
+            EXPECT_GE(most, 4) << size << ' ' << where;
+        }
+    }
+}
+
+// The shown popup of one combo step; the place it grows in is its middle.
+const SpriteRenderer* ComboPopup(int combo) {
+    const std::string path = fmt::format("Sprites/Effect/ETC/Combo/combo_{}", combo);
+    for (const auto& sprite : EffectManager::GetInstance().Self().FindAllInChildren<SpriteRenderer>()) {
+        if (sprite->Sprite && sprite->Sprite->Path() == path) return sprite.Get();
+    }
+    return nullptr;
+}
+
+TEST_F(BoardTest, AComboPopupGrowsAsLargeAsTheRoomBetweenTwoRowsOfNumbersAllowsUpToHalfSize) {
+    constexpr float kHalfSize = 0.5f;
+    constexpr float kFrame = 1 / 60.0f;
+    // Sampled a frame apart, the swell's top is missed by about a thousandth.
+    constexpr float kFilled = 0.99f;
+    for (const Settings::ScreenSize screen : {Settings::ScreenSize{720, 1280}, {1200, 1600}}) {
+        for (const int size : {4, 5, 6}) {
+            options.settings.screen = screen;
+            Restart();
+            Do(fmt::format("play {0}x{0} 1", size));
+            CurrentField()->Stop();
+            Manager().Combo = 0;
+            for (const int pair : {2, 4}) {
+                Do(ComboStepBoard(size, {0, size - 1}, {1, size - 1}, pair));
+                Do("swipe left");
+            }
+            const SpriteRenderer* popup = ComboPopup(1);
+            ASSERT_NE(popup, nullptr) << screen.width << ' ' << size;
+            float tallest = 0;
+            for (float waited = 0; waited < Globals.ComboEffectDuration; waited += kFrame) {
+                tallest = std::max(tallest, DrawnPart(*popup).Size().y);
+                Game().Wait(kFrame);
+            }
+            // The tiles have popped in by now.
+            const float room = NumberOf(*Board().GetBlock(0, 0)).min.y - NumberOf(*Board().GetBlock(1, 0)).max.y;
+            const float scale = popup->Self().LocalScale().y;
+            EXPECT_LE(scale, kHalfSize + 1e-5f) << screen.width << ' ' << size;
+            EXPECT_LE(tallest, room + 1e-4f) << screen.width << ' ' << size;
+            EXPECT_TRUE(scale > kHalfSize - 1e-5f || tallest >= room * kFilled)
+                << screen.width << ' ' << size << ": " << scale << ", " << tallest / room;
+        }
+    }
+}
+
+TEST_F(BoardTest, AComboPopupWhoseRoomIsTakenNearItsTileGoesToTheNextRoomRatherThanAcrossTheBoard) {
+    Do("play 4x4 1");
+    CurrentField()->Stop();
+    Manager().Combo = 0;
+    // Three combo steps in the bottom left cell, the first two popups filling the near end of the room above it.
+    for (const int pair : {2, 4, 8, 16}) {
+        Do(ComboStepBoard(4, {0, 3}, {1, 3}, pair));
+        Do("swipe left; wait 0.1");
+    }
+    const SpriteRenderer* third = ComboPopup(3);
+    ASSERT_NE(third, nullptr);
+    ASSERT_NE(ComboPopup(1), nullptr);
+    const Vec2 at = DrawnPart(*third).Center();
+    const Block& tile = *Board().GetBlock(3, 0);
+    EXPECT_LT(std::abs(at.x - tile.Position().x), Board().BlockSize.x / 2);
+    EXPECT_LT(at.y, NumberOf(*Board().GetBlock(1, 0)).min.y);
+    EXPECT_GT(at.y, NumberOf(*Board().GetBlock(2, 0)).max.y);
+}
+
 TEST_F(BoardTest, IronTakesTheSmallestTileOfAFullBoardOrNone) {
     Do("play 4x4 1; board 8,8,8,8/8,4,8,8/8,8,4,8/8,8,8,8");
     Manager().CreateIronBlock(Vec3(0));

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/widgets/pointer_router.h"
 #include "shooter/effects/flash_sprite_effect.h"
 #include "shooter/effects/particle_box_shape.h"
 #include "shooter/effects/particle_projectile.h"
@@ -156,6 +157,43 @@ TEST_F(EffectTest, LeavingTheGameEndsEveryEffect) {
     Manager().ChangeSceneNormal(GameSceneTag::Main);
     WaitForScene("Main");
     EXPECT_THAT(RunningEffects(), testing::IsEmpty());
+}
+
+TEST_F(EffectTest, AnAbilityTextRisesHalfAUnitAndRestsWholeUnderTheScoresBand) {
+    constexpr float kFrame = 1 / 60.0f;
+    constexpr float kRise = 0.5f;
+    for (const Settings::ScreenSize screen : {Settings::ScreenSize{720, 1280}, {1080, 2340}, {1200, 1600}}) {
+        options.settings.screen = screen;
+        Restart();
+        StartEmptyField();
+        const float band = Camera::Main().ScreenToWorld(ScreenRect(*FindObject("HudBand")).min).y;
+        // The top row, one flying in from above, and one low enough to start where it dies.
+        const float low = 2;
+        for (const float height : {Formation().GetEnemyArrayPos(0, 0).y, band + 1, low}) {
+            Enemy& dying = Place(4, 1, 1, 2, EnemyAbility::SpeedUp);
+            dying.SetPosition({dying.Position().x, height, 0});
+            dying.Damaged(1);
+            const auto texts = Effects().Self().FindAllInChildren<Text>();
+            const auto found = std::ranges::find_if(
+                texts, [](const auto& text) { return text->GetText().find("SPEED UP!!") != std::string::npos; });
+            ASSERT_NE(found, texts.end()) << screen.width;
+            const Ref<Text> banner = *found;
+            const float start = banner->Position().y;
+            EXPECT_TRUE(height == low ? start == low : start < height) << screen.width << ' ' << height;
+            float end = start;
+            // It goes after a second.
+            while (banner) {
+                const Vec2 center = banner->Self().LocalRect().Center();
+                const Vec2 half = banner->DrawnSize() / 2.0f;
+                EXPECT_LE(banner->Self().WorldMatrix().Bounds({center - half, center + half}).max.y, band + 1e-4f)
+                    << screen.width << ' ' << height;
+                end = banner->Position().y;
+                Game().Wait(kFrame);
+            }
+            EXPECT_NEAR(end - start, kRise, 0.01f) << screen.width << ' ' << height;
+            ClearField();
+        }
+    }
 }
 
 TEST_F(EffectTest, ALongFightDrawsOnThePools) {

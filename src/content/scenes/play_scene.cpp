@@ -37,6 +37,7 @@ void AddScores(Ui_Play& play) {
     Object& band =
         AddColor(root, "HudBand", Top(0, kBandHeight / 2, {2560, kBandHeight}), WithAlpha(kInk, 0.8f)).Self();
     AddColor(band, "Edge", Bottom(0, kEdge / 2, {2560, kEdge}), WithAlpha(kSteel, 0.6f));
+    play.ScoreBand = band;
     play.ScoreText = AddLabel(root, "ScoreText", Top(-236, kHudLine, size), "<color=#6bf3ff>SCORE</color>\n", kNumber);
     play.NowStageText =
         AddLabel(root, "NowStageText", Top(-40, kHudLine, {184, 72}), "<color=#ffde00>STAGE</color>", kNumber);

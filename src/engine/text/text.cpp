@@ -56,6 +56,12 @@ Vec2 Text::DrawnSize() const {
     return LaidOut(Unit()).Size() * Unit();
 }
 
+Vec2 Text::DrawnSizeOf(std::string_view text) const {
+    TextLayout layout;
+    layout.Arrange(text, LaidOut(Unit()).Rules());
+    return layout.Size() * Unit();
+}
+
 bool Text::Overflows() const {
     return LaidOut(Unit()).Overflows();
 }

@@ -43,6 +43,8 @@ public:
     std::string PlainText() const;
     // Of the lines as they are drawn, in the box's units.
     Vec2 DrawnSize() const;
+    // Of another text laid out as this one would be.
+    Vec2 DrawnSizeOf(std::string_view text) const;
     bool Overflows() const;
     bool IsShrunk() const;
     // Those that the font lacks, in UTF-8.

@@ -1,5 +1,7 @@
 #include "game/board/block.h"
 
+#include <fmt/format.h>
+
 #include <bit>
 
 #include "engine/render/sprite_renderer.h"
@@ -13,6 +15,11 @@ namespace qv {
 
 int RankOfBlock(int number) {
     return static_cast<int>(std::bit_width(static_cast<unsigned>(number))) - 2;
+}
+
+// A number with digits on a tile is below the UFO's, so four digits are the most that need a second line.
+std::string DigitsOf(int number) {
+    return number < 1000 ? std::to_string(number) : fmt::format("{}\n{:02}", number / 100, number % 100);
 }
 
 void Block::OnCreate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
@@ -17,6 +19,8 @@ constexpr int kUfoBlockNumber = 4096;
 
 // 0 for a 2, 1 for a 4, up to 10 for a 2048.
 int RankOfBlock(int number);
+// As a tile shows it, on one line or two.
+std::string DigitsOf(int number);
 
 struct BlockData {
     int Number = 0;

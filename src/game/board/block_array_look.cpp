@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "game/board/block_array.h"
@@ -13,11 +11,6 @@ constexpr int kUfoOutlineIndex = 11;
 
 Color ColorAt(const std::vector<Color>& table, int index) {
     return static_cast<std::size_t>(index) < table.size() ? table[index] : kWhite;
-}
-
-// A number with digits on a tile is below the UFO's, so four digits are the most that need a second line.
-std::string DigitsOf(int number) {
-    return number < 1000 ? std::to_string(number) : fmt::format("{}\n{:02}", number / 100, number % 100);
 }
 
 // Digits darker than their tile stand out with a white rim, lighter ones with a dark rim.

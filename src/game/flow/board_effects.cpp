@@ -1,7 +1,6 @@
 #include "game/flow/board_effects.h"
 
 #include "engine/scene/camera.h"
-#include "engine/tween/motion.h"
 #include "engine/widgets/image.h"
 #include "foundation/data/globals.h"
 #include "game/board/block.h"
@@ -33,20 +32,6 @@ void LaunchFireball(Vec3 from, Block& ironBlock) {
     const Subscription aim = fireball.Frames().Subscribe(
         {fireball.Use(), ironBlock.Use()}, [&fireball, &ironBlock] { fireball.TargetPosition = ironBlock.Position(); });
     fireball.OnImpactParticlePlay.AddListener(fireball.Use(), [aim] { aim.Cancel(); });
-}
-
-void ShowComboStep(Vec3 tilePosition, int combo) {
-    constexpr Vec3 kOffset{0.1f, 0, 0};
-    constexpr Vec3 kScale{0.5f};
-    constexpr float kGrowSeconds = 0.3f;
-    const auto type = static_cast<EffectType>(Index(EffectType::Effect_SpriteAnimationEnd) + combo);
-    EffectBase& effect =
-        EffectManager::GetInstance().PlayOnce(type, tilePosition + kOffset, Globals.ComboEffectDuration);
-    if (!effect.IsLife) return;
-    effect.IsFadeOut = true;
-    effect.FadeDuration = 0.5f;
-    effect.Self().SetLocalScale(0);
-    TweenScale(effect.Self(), kScale, kGrowSeconds).SetEase(Ease::OutBack);
 }
 
 void ShowHammerStrike(Vec3 position, bool isSuccess) {

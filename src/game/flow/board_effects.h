@@ -13,7 +13,8 @@ class Ui_BonusStage;
 Event_Default& LaunchSparkle(Vec3 from, Vec3 to);
 // The fireball follows the block, which may slide meanwhile.
 void LaunchFireball(Vec3 from, Block& ironBlock);
-void ShowComboStep(Vec3 tilePosition, int combo);
+// Between the rows, clear of the numbers, the frame and the combo popups still shown.
+void ShowComboStep(const Game_QuarnManager& board, const Block& tile, int combo);
 void ShowHammerStrike(Vec3 position, bool isSuccess);
 void FollowUfoWithSparkle(Ui_BonusStage& page);
 

@@ -20,7 +20,7 @@ void GameManager::CompareCombo(std::vector<Ref<Block>>& merged) {
     const Block& largest = *merged.front();
     if (largest.BlockData.Number <= ComboBlockNum) return RestartCombo(largest);
 
-    ShowComboStep(largest.Position(), Combo);
+    ShowComboStep(*Game_QuarnMgr, largest, Combo);
     OnIncreaseCombo.Invoke(Combo);
     ComboBlockNum = largest.BlockData.Number;
     if (++Combo > Globals.FeverComboNum) return StartComboFever();

@@ -1,13 +1,17 @@
 #include "shooter/field/enemy_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/tween/motion.h"
 #include "foundation/data/text_manager.h"
 #include "foundation/media/resource_manager.h"
 #include "platform/log.h"
 #include "shooter/effects/effect_manager.h"
+#include "ui/play/ui_play.h"
 
 namespace qv {
 namespace {
@@ -17,6 +21,12 @@ Vec3 SpriteSizeOf(const Template& source) {
     const Vec2 size = sample.Get<SpriteRenderer>()->LocalBounds().Size();
     sample.Destroy();
     return size == Vec2(0) ? Vec3(1, 1, 0) : Vec3(size, 0);
+}
+
+// Where no play display covers the top, the field reaches the top of the screen.
+float TopOfField() {
+    const Ui_Play* display = FindInWorld<Ui_Play>();
+    return display ? display->TopOfField() : Globals.CameraHeight / 2;
 }
 
 }  // namespace
@@ -137,14 +147,21 @@ void EnemyManager::InvokeEnemySkill(Enemy& enemy) const {
 
     constexpr float kBannerSeconds = 1;
     constexpr float kBannerRise = 0.5f;
-    Object& banner = EffectManager::GetInstance()
-                         .PlayOnce(EffectType::Effect_EnemySkillText, enemy.Position(), kBannerSeconds)
-                         .Self();
-    TweenMoveY(banner, enemy.Position().y + kBannerRise, kBannerSeconds);
+    Text& text = *EffectManager::GetInstance()
+                      .PlayOnce(EffectType::Effect_EnemySkillText, enemy.Position(), kBannerSeconds)
+                      .Self()
+                      .Get<Text>();
+    Object& banner = text.Self();
     banner.SetLocalScale(1);
-    Text& text = *banner.Get<Text>();
     text.FontSize = 1;
     text.SetText(TextManager::GetInstance().GetEnemySkillText(data.Color, data.Type, data.Ability));
+    // Near the top it would rise behind the band of the scores: it starts as much lower as it must to end whole.
+    const Vec2 half = text.DrawnSize() / 2.0f;
+    const Vec2 center = banner.LocalRect().Center();
+    const float top = banner.WorldMatrix().Bounds({center - half, center + half}).max.y - banner.Position().y;
+    const float start = std::min(enemy.Position().y, TopOfField() - kBannerRise - top);
+    banner.SetPosition({enemy.Position().x, start, enemy.Position().z});
+    TweenMoveY(banner, start + kBannerRise, kBannerSeconds);
 }
 
 }  // namespace qv

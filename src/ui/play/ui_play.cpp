@@ -4,10 +4,12 @@
 #include "engine/core/screen.h"
 #include "engine/reactive/timers.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/pointer_router.h"
 #include "foundation/data/globals.h"
 #include "foundation/data/user_data.h"
 #include "foundation/media/resource_manager.h"
@@ -71,6 +73,10 @@ void Ui_Play::WatchStageGold() const {
         [this](int money) { StageGold->SetText(fmt::format("<sprite=0>x{}", money)); });
     Watch(
         this, [] { return Globals.IsShowStageGold; }, [this](bool isShown) { StageGold->SetActive(isShown); });
+}
+
+float Ui_Play::TopOfField() const {
+    return Camera::Main().ScreenToWorld(ScreenRect(*ScoreBand).min).y;
 }
 
 void Ui_Play::SetScoreText(std::string_view text) const {

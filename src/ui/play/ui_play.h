@@ -53,6 +53,10 @@ public:
     Event_Default OnSkipTutorial;
 
     Ref<Object> StarBackground;
+    Ref<Object> ScoreBand;  // behind the scores, over the top of the field
+
+    // The world's height up to which the field shows under the band.
+    float TopOfField() const;
 
     void SetScoreText(std::string_view text) const;
     void SetStageText(int stage) const;
