@@ -26,16 +26,20 @@ inline std::string PngChunk(const std::string& kind, const std::string& data) {
     return BigEndian(data.size()) + body + BigEndian(crc);
 }
 
-// A clear picture whose image data goes on to inflate to this many more bytes than its rows take.
-inline std::string InflatingPng(std::uint32_t width, std::uint32_t height, std::size_t extra = 0) {
+// A clear picture whose image data goes on to inflate to this many more bytes than its rows take. A black one of one
+// bit a texel packs the most texels in a byte.
+inline std::string InflatingPng(std::uint32_t width, std::uint32_t height, std::size_t extra = 0,
+                                bool isOneBit = false) {
     constexpr int kRgba = 6;
-    const std::string header = BigEndian(width) + BigEndian(height) + std::string{8, kRgba, 0, 0, 0};
+    const std::string header =
+        BigEndian(width) + BigEndian(height) + (isOneBit ? std::string{1, 0, 0, 0, 0} : std::string{8, kRgba, 0, 0, 0});
+    const std::size_t rowBytes = isOneBit ? (width + 7) / 8 : width * 4;
     z_stream stream{};
     deflateInit(&stream, Z_BEST_COMPRESSION);
     const std::vector<Bytef> zeros(1 << 20, 0);
     std::string packed;
     std::vector<Bytef> out(1 << 16);
-    for (std::size_t left = (width * 4 + 1) * std::size_t{height} + extra; left > 0 || stream.avail_in > 0;) {
+    for (std::size_t left = (rowBytes + 1) * height + extra; left > 0 || stream.avail_in > 0;) {
         if (stream.avail_in == 0) {
             stream.avail_in = static_cast<uInt>(std::min(left, zeros.size()));
             stream.next_in = const_cast<Bytef*>(zeros.data());

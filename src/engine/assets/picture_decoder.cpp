@@ -3,6 +3,7 @@
 #include <png.h>
 #include <webp/decode.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -38,8 +39,11 @@ public:
 
 namespace {
 
-// A piece small enough that what it inflates to stays within a few milliseconds' work.
+// The largest piece, for data that packs as loosely as a photograph's.
 constexpr std::size_t kPieceBytes = 4 << 10;
+// Deflate packs up to 1032 bytes in one, and a byte holds eight texels of a picture of one bit a texel.
+constexpr std::size_t kMostTexelsPerByte = 1032 * 8;
+constexpr std::size_t kSmallestPiece = 16;
 // Text and colour chunks that a picture may carry; more is no picture of a publisher's.
 constexpr png_alloc_size_t kLargestChunkBytes = 1 << 20;
 constexpr png_uint_32 kMostAncillaryChunks = 256;
@@ -151,7 +155,10 @@ PictureDecoder::~PictureDecoder() = default;
 
 bool PictureDecoder::Step(std::size_t work) {
     for (std::size_t done = 0; _format && !_format->isWhole && done < work;) {
-        const std::string_view piece = std::string_view(_bytes).substr(_read, kPieceBytes);
+        // No more than what is left of the work inflates from, so that a small file that claims a large picture takes
+        // as many steps as a large file.
+        const std::size_t pieceBytes = std::clamp((work - done) / kMostTexelsPerByte, kSmallestPiece, kPieceBytes);
+        const std::string_view piece = std::string_view(_bytes).substr(_read, pieceBytes);
         const int rowsBefore = _format->rows;
         if (piece.empty() || !_format->Read(piece)) _format.reset();
         if (!_format) break;

@@ -57,9 +57,4 @@ std::optional<PictureSize> ClaimedSize(std::string_view bytes) {
     return IsWebp(bytes) ? WebpSize(bytes) : std::nullopt;
 }
 
-bool LooksLikeSafeImage(std::string_view bytes) {
-    const auto size = ClaimedSize(bytes);
-    return size && size->FitsWithin(kLargestPicture);
-}
-
 }  // namespace qv

@@ -23,7 +23,4 @@ bool IsWebp(std::string_view bytes);
 // What the header of a PNG or WebP image says of its size, read without decoding; nothing for other bytes.
 std::optional<PictureSize> ClaimedSize(std::string_view bytes);
 
-// Whether the bytes begin as a PNG or WebP image of a size that is safe to decode.
-bool LooksLikeSafeImage(std::string_view bytes);
-
 }  // namespace qv

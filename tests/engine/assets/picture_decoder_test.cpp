@@ -9,6 +9,9 @@ namespace {
 
 using namespace pictures;
 
+// As the promotion's check gives a frame.
+constexpr std::size_t kFrameWork = 1 << 19;
+
 TEST(PictureDecoder, DecodesEachFormatByItsOwnLibraryAtTheSizeClaimed) {
     for (const std::string& bytes : {InflatingPng(37, 21), Webp(WebpKind::Lossy, 37, 21),
                                      Webp(WebpKind::LossyWithAlpha, 37, 21), Webp(WebpKind::Lossless, 37, 21)}) {
@@ -25,11 +28,11 @@ TEST(PictureDecoder, RefusesWhatIsNotTheFormatItsHeaderClaims) {
         EXPECT_TRUE(DecodeBitmap(bytes).IsEmpty()) << bytes.size();
 }
 
-// Data that inflates far beyond what the header claims is never inflated: the picture is whole after its first piece.
+// Data that inflates far beyond what the header claims is never inflated: the picture is whole within a frame's work.
 TEST(PictureDecoder, StopsAtTheSizeItsHeaderClaims) {
     constexpr std::size_t kInflated = 64 << 20;
     PictureDecoder decoder(InflatingPng(8, 8, kInflated));
-    EXPECT_FALSE(decoder.Step(1));
+    EXPECT_FALSE(decoder.Step(kFrameWork));
     EXPECT_TRUE(decoder.IsWhole());
     EXPECT_EQ(decoder.Take().size, glm::ivec2(8, 8));
 }
@@ -41,6 +44,18 @@ TEST(PictureDecoder, GoesOnAPieceAtATime) {
     while (decoder.Step(1)) ++steps;
     EXPECT_GE(steps, 10);
     EXPECT_EQ(decoder.Take().size, glm::ivec2(4096, 4096));
+}
+
+// However few bytes hold them, a step decodes about the texels it is given, and not the whole largest picture.
+TEST(PictureDecoder, TakesAsManyStepsForAPictureThatPacksTightly) {
+    constexpr std::size_t kTexels = std::size_t{4096} * 4096;
+    for (const std::string& bytes : {InflatingPng(4096, 4096, 0, true), Webp(WebpKind::Lossless, 4096, 4096)}) {
+        PictureDecoder decoder(bytes);
+        std::size_t steps = 1;
+        while (decoder.Step(kFrameWork)) ++steps;
+        EXPECT_GE(steps, kTexels / (4 * kFrameWork)) << bytes.size() << " bytes";
+        EXPECT_EQ(decoder.Take().size, glm::ivec2(4096, 4096));
+    }
 }
 
 }  // namespace
