@@ -196,6 +196,39 @@ TEST_F(EffectTest, AnAbilityTextRisesHalfAUnitAndRestsWholeUnderTheScoresBand) {
     }
 }
 
+TEST_F(EffectTest, AnAbilityTextOfAnEnemyAtASideOfTheSweepShowsWholeOnTheScreen) {
+    constexpr float kFrame = 1 / 60.0f;
+    // The widest text, of a big enemy at either end of its row, with the formation at that end of its sweep.
+    const struct {
+        int column;
+        int end;  // the column of the row's end that turns the sweep
+    } cases[] = {{0, 0}, {Globals.EnemyX - 2, Globals.EnemyX - 1}};
+    for (const Settings::ScreenSize screen : {Settings::ScreenSize{720, 1280}, {1080, 2340}}) {
+        options.settings.screen = screen;
+        Restart();
+        StartEmptyField();
+        const float side = Globals.CameraWidth / 2;
+        for (const auto& [column, end] : cases) {
+            Enemy& dying = Place(column, 1, 1, 2, EnemyAbility::IronBlock);
+            const float turn = (end ? 1 : -1) * (side - Globals.CameraWidth / 20);
+            Formation().SetPosition(Formation().Position() + Vec3(turn - Formation().GetEnemyArrayPos(0, end).x, 0, 0));
+            dying.Damaged(1);
+            const auto texts = Effects().Self().FindAllInChildren<Text>();
+            const auto found = std::ranges::find_if(
+                texts, [](const auto& text) { return text->GetText().find("IRON ATTACK!!") != std::string::npos; });
+            ASSERT_NE(found, texts.end()) << screen.width;
+            for (const Ref<Text> banner = *found; banner; Game().Wait(kFrame)) {
+                const Vec2 center = banner->Self().LocalRect().Center();
+                const Vec2 half = banner->DrawnSize() / 2.0f;
+                const Rect drawn = banner->Self().WorldMatrix().Bounds({center - half, center + half});
+                EXPECT_GE(drawn.min.x, -side - 1e-4f) << screen.width << ' ' << column;
+                EXPECT_LE(drawn.max.x, side + 1e-4f) << screen.width << ' ' << column;
+            }
+            ClearField();
+        }
+    }
+}
+
 TEST_F(EffectTest, ALongFightDrawsOnThePools) {
     StartEmptyField(PlayerType::Player2, 9);
     FillEmptyCells();

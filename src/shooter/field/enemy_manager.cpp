@@ -155,12 +155,17 @@ void EnemyManager::InvokeEnemySkill(Enemy& enemy) const {
     banner.SetLocalScale(1);
     text.FontSize = 1;
     text.SetText(TextManager::GetInstance().GetEnemySkillText(data.Color, data.Type, data.Ability));
-    // Near the top it would rise behind the band of the scores: it starts as much lower as it must to end whole.
+    // Near the top it would rise behind the band of the scores, and near a side it would run off the screen: it
+    // starts as much lower and further in as it must to show whole.
     const Vec2 half = text.DrawnSize() / 2.0f;
     const Vec2 center = banner.LocalRect().Center();
-    const float top = banner.WorldMatrix().Bounds({center - half, center + half}).max.y - banner.Position().y;
-    const float start = std::min(enemy.Position().y, TopOfField() - kBannerRise - top);
-    banner.SetPosition({enemy.Position().x, start, enemy.Position().z});
+    const Rect drawn = banner.WorldMatrix().Bounds({center - half, center + half});
+    const Vec2 toLowerLeft = Vec2(banner.Position()) - drawn.min;
+    const Vec2 toUpperRight = drawn.max - Vec2(banner.Position());
+    const float side = Globals.CameraWidth / 2;
+    const float start = std::min(enemy.Position().y, TopOfField() - kBannerRise - toUpperRight.y);
+    const float x = std::max(toLowerLeft.x - side, std::min(enemy.Position().x, side - toUpperRight.x));
+    banner.SetPosition({x, start, enemy.Position().z});
     TweenMoveY(banner, start + kBannerRise, kBannerSeconds);
 }
 
