@@ -27,12 +27,13 @@ inline std::string PngChunk(const std::string& kind, const std::string& data) {
 }
 
 // A clear picture whose image data goes on to inflate to this many more bytes than its rows take. A black one of one
-// bit a texel packs the most texels in a byte.
-inline std::string InflatingPng(std::uint32_t width, std::uint32_t height, std::size_t extra = 0,
-                                bool isOneBit = false) {
+// bit a texel packs the most texels in a byte. An interlaced one needs more than its rows: give it some extra.
+inline std::string InflatingPng(std::uint32_t width, std::uint32_t height, std::size_t extra = 0, bool isOneBit = false,
+                                bool isInterlaced = false) {
     constexpr int kRgba = 6;
-    const std::string header =
-        BigEndian(width) + BigEndian(height) + (isOneBit ? std::string{1, 0, 0, 0, 0} : std::string{8, kRgba, 0, 0, 0});
+    const char interlace = isInterlaced ? 1 : 0;
+    const std::string header = BigEndian(width) + BigEndian(height) +
+                               (isOneBit ? std::string{1, 0, 0, 0, interlace} : std::string{8, kRgba, 0, 0, interlace});
     const std::size_t rowBytes = isOneBit ? (width + 7) / 8 : width * 4;
     z_stream stream{};
     deflateInit(&stream, Z_BEST_COMPRESSION);

@@ -33,7 +33,4 @@ Bitmap DecodeBitmap(std::string_view bytes);
 // Half as wide and high, rounded up.
 Bitmap Halved(const Bitmap& bitmap);
 
-// Scaled to the size, which is smaller both ways; empty where that cannot be done.
-Bitmap ScaledTo(Bitmap bitmap, glm::ivec2 size);
-
 }  // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/bitmap.h"
@@ -12,13 +13,14 @@ namespace qv {
 // inflated, and fails when the picture is not of that size.
 class PictureDecoder {
 public:
-    explicit PictureDecoder(std::string bytes);
+    // A picture may be shrunk to a size nowhere larger than its own as it is decoded, so that it is never held whole.
+    explicit PictureDecoder(std::string bytes, std::optional<glm::ivec2> shrunk = std::nullopt);
     ~PictureDecoder();
 
     // Goes on for about this many texels' work, counting the bytes read as texels too. False once whole or failed.
     bool Step(std::size_t work);
     bool IsWhole() const;
-    // The whole picture; empty where the bytes did not decode to the size they claim.
+    // The whole picture, shrunk where asked; empty where the bytes did not decode to the size they claim.
     Bitmap Take();
 
     class Format;

@@ -46,7 +46,6 @@ void MoreManager::connect_cdn(ZELA_OS os, ZELA_IMGTYPE imgType, ZELA_SCREEN scre
     _checking.Cancel();
     _pictures.clear();
     _decoding.reset();
-    _decoded = {};
 
     m_cScreen = screen;
     m_cOs = os;

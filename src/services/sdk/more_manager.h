@@ -74,7 +74,7 @@ private:
     void MarkPresent(const std::string& address, const std::string& file);
     void package_install_check();
     void CheckPictures();
-    // The work done, counted in texels: about what is given, or the texels of a picture finished.
+    // The work done, counted in texels: all that is given while a picture is decoded.
     std::size_t CheckNextPicture(std::size_t work);
     bool StartDecoding(const std::string& file, Vec2 place);
     void Refuse(std::string& file, std::string_view why = "");
@@ -99,9 +99,9 @@ private:
     std::map<std::string, SpritePtr> _pictures;                   // by file
     Subscription _checking;
     std::size_t _checked = 0;
-    // The picture checked, while it is decoded and once it is whole.
+    // The picture checked, while it is decoded, and the zoom at which it fits its place.
     std::unique_ptr<PictureDecoder> _decoding;
-    Bitmap _decoded;
+    float _zoom = 1;
 };
 
 }  // namespace qv::QZ

@@ -61,21 +61,27 @@ bool Fits(std::string_view bytes, Vec2 place, const std::string& source) {
     return false;
 }
 
+struct Fit {
+    glm::ivec2 texels;
+    float zoom;
+};
+
 // A picture larger than its place is fitted into it, keeping its shape, with no more texels than the place takes on
 // this screen. One that fits is shown at its own size, a texel to the canvas unit.
-SpritePtr Fitted(Bitmap bitmap, Vec2 place) {
-    constexpr float kPixelsPerUnit = 100;
-    if (bitmap.IsEmpty()) return nullptr;
-    const Vec2 own = bitmap.size;
+Fit FitOf(PictureSize picture, Vec2 place) {
+    const Vec2 own(picture.width, picture.height);
     const float fit = std::min({1.0f, place.x / own.x, place.y / own.y});
     const Vec2 shown = own * fit;
     Vec2 texels = glm::min(own, shown * ScreenScale());
     texels *= std::min(1.0f, static_cast<float>(kLargestDrawnSide) / std::max(texels.x, texels.y));
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(texels)), 1);
-    if (size != bitmap.size) bitmap = ScaledTo(std::move(bitmap), size);
-    if (bitmap.IsEmpty()) return nullptr;
+    const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(texels)), glm::ivec2(1), glm::ivec2(own));
     // By the longer side, which rounding moves the least.
-    const float zoom = std::max(shown.x, shown.y) / static_cast<float>(std::max(size.x, size.y));
+    return {size, std::max(shown.x, shown.y) / static_cast<float>(std::max(size.x, size.y))};
+}
+
+SpritePtr SpriteOf(Bitmap bitmap, float zoom) {
+    constexpr float kPixelsPerUnit = 100;
+    if (bitmap.IsEmpty()) return nullptr;
     return MakeSprite(std::move(bitmap), {.texelsPerUnit = kPixelsPerUnit, .zoom = zoom, .isSmooth = true});
 }
 
@@ -191,11 +197,10 @@ void MoreManager::package_install_check() {
     if (!hasAllImages || m_nDownloadIconCnt < kShownGames) return;
     _checked = 0;
     _decoding.reset();
-    _decoded = {};
     _checking = EveryFrame([this] { CheckPictures(); });
 }
 
-// About 2 MB of pictures a frame, each decoded a piece at a time, so that no list stands play still.
+// About 2 MB of pictures a frame, each decoded and shrunk a piece at a time, so that no list stands play still.
 void MoreManager::CheckPictures() {
     constexpr std::size_t kWorkPerFrame = 1 << 19;
     for (std::size_t work = 0; work < kWorkPerFrame && _checking.IsActive();)
@@ -206,31 +211,18 @@ std::size_t MoreManager::CheckNextPicture(std::size_t work) {
     const bool isDecoration = _checked < g_etcInfo.size();
     IconInfo* game = isDecoration ? nullptr : &m_IconinfoVector[_checked - g_etcInfo.size()];
     std::string& file = game ? game->strImgfile : g_etcInfo[_checked].strfile;
-    const Vec2 place = game ? UIMoregames::kGameSize : kDecorationPlaces[_checked];
-    if (!_decoding && _decoded.IsEmpty()) {
+    if (!_decoding) {
         if (game) game->nExist = _none_exist;
-        if (!StartDecoding(file, place)) {
+        if (!StartDecoding(file, game ? UIMoregames::kGameSize : kDecorationPlaces[_checked])) {
             Refuse(file);
             return 0;
         }
     }
+    // A picture that is decoded, and shrunk on the way, ends the frame's work.
     if (_decoding) {
         if (_decoding->Step(work)) return work;
-        const bool isWhole = _decoding->IsWhole();
-        _decoded = _decoding->Take();
+        SpritePtr picture = SpriteOf(_decoding->Take(), _zoom);
         _decoding.reset();
-        if (!isWhole) {
-            Refuse(file, "does not decode");
-            return 0;
-        }
-        // Fitting takes about as long as the texels decoded: a picture larger than what is left of the frame's work
-        // is fitted in the next.
-        if (_decoded.texels.size() > work) return work;
-    }
-    std::size_t texels = 1;
-    if (!_decoded.IsEmpty()) {
-        texels += _decoded.texels.size();
-        SpritePtr picture = Fitted(std::exchange(_decoded, {}), place);
         if (!picture) {
             Refuse(file, "does not decode");
             return 0;
@@ -238,7 +230,7 @@ std::size_t MoreManager::CheckNextPicture(std::size_t work) {
         _pictures[file] = std::move(picture);
     }
     if (++_checked == g_etcInfo.size() + m_IconinfoVector.size()) FinishCheck();
-    return texels;
+    return work;
 }
 
 // A file of no bytes passes, and shows nothing; one that is no picture for its place is refused.
@@ -249,7 +241,9 @@ bool MoreManager::StartDecoding(const std::string& file, Vec2 place) {
     if (!error && size > kMaxImageBytes) LogWarning("The promotion picture {} is larger than a download may be", file);
     auto bytes = error || size > kMaxImageBytes ? std::nullopt : ReadWholeFile(file);
     if (!bytes || !Fits(*bytes, place, file)) return false;
-    _decoding = std::make_unique<PictureDecoder>(std::move(*bytes));
+    const Fit fit = FitOf(*ClaimedSize(*bytes), place);
+    _zoom = fit.zoom;
+    _decoding = std::make_unique<PictureDecoder>(std::move(*bytes), fit.texels);
     return true;
 }
 
