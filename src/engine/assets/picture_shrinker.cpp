@@ -4,23 +4,37 @@
 #include <cmath>
 
 namespace qv {
+namespace {
+
+glm::vec4 WithAlphaApplied(Texel texel) {
+    const glm::vec4 value(texel);
+    return {glm::vec3(value) * value.a, value.a};
+}
+
+}  // namespace
 
 PictureShrinker::PictureShrinker(glm::ivec2 from, glm::ivec2 size)
-    : _from(from), _step(glm::dvec2(from) / glm::dvec2(size)), _shrunk(size), _line(size.x), _sums(size.x) {}
+    : _from(from), _step(glm::dvec2(from) / glm::dvec2(size)), _shrunk(size), _line(size.x), _sums(size.x) {
+    for (int column = 0; column < size.x; ++column) {
+        const double start = column * _step.x;
+        const double end = column + 1 == size.x ? from.x : (column + 1) * _step.x;
+        const int first = static_cast<int>(start);
+        const int last = std::min(static_cast<int>(std::ceil(end)) - 1, from.x - 1);
+        const auto share = [start, end](int x) {
+            return static_cast<float>(std::min<double>(x + 1, end) - std::max<double>(x, start));
+        };
+        _columns.push_back({first, last, share(first), share(last)});
+    }
+}
 
 void PictureShrinker::Add(const Texel* row) {
     if (IsWhole()) return;
     const int width = _shrunk.size.x;
-    std::fill(_line.begin(), _line.end(), glm::vec4(0));
     for (int column = 0; column < width; ++column) {
-        const double start = column * _step.x;
-        const double end = column + 1 == width ? _from.x : (column + 1) * _step.x;
-        glm::vec4 sum(0);
-        for (int x = static_cast<int>(start); x < end && x < _from.x; ++x) {
-            const auto share = static_cast<float>(std::min<double>(x + 1, end) - std::max<double>(x, start));
-            const glm::vec4 texel(row[x]);
-            sum += share * glm::vec4(glm::vec3(texel) * texel.a, texel.a);
-        }
+        const Span& span = _columns[column];
+        glm::vec4 sum = span.firstShare * WithAlphaApplied(row[span.first]);
+        for (int x = span.first + 1; x < span.last; ++x) sum += WithAlphaApplied(row[x]);
+        if (span.last > span.first) sum += span.lastShare * WithAlphaApplied(row[span.last]);
         _line[column] = sum;
     }
     // A row may reach into the next shrunk row, which then takes the rest of it.

@@ -21,11 +21,21 @@ public:
     Bitmap Take();
 
 private:
+    // The texels of the row that a shrunk column covers, and the shares of the first and last, which it may cover in
+    // part.
+    struct Span {
+        int first;
+        int last;
+        float firstShare;
+        float lastShare;
+    };
+
     void Finish(int row);
 
     glm::ivec2 _from;
     glm::dvec2 _step;
     Bitmap _shrunk;
+    std::vector<Span> _columns;
     // Each shrunk column's share of the row added, and the sums of the shrunk row being gathered, with alpha applied.
     std::vector<glm::vec4> _line;
     std::vector<glm::vec4> _sums;

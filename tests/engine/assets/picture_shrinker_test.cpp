@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/assets/picture_decoder.h"
 #include "support/pictures.h"
 
@@ -22,10 +24,14 @@ TEST(PictureShrinker, TakesTheMeanOfTheAreaEachTexelCovers) {
     corner.At(0, 0) = Texel(255, 0, 0, 255);
     EXPECT_EQ(Shrunk(corner, {1, 1}).At(0, 0), Texel(255, 0, 0, 64));
 
-    Bitmap gap({3, 1}, Texel(0, 0, 255, 255));
-    gap.At(1, 0) = Texel(0);
-    const Bitmap halves = Shrunk(gap, {2, 1});
-    for (int x = 0; x < 2; ++x) EXPECT_EQ(halves.At(x, 0), Texel(0, 0, 255, 170)) << x;
+    // Each half of three texels takes the middle one's half.
+    for (const auto& [middle, outer, alpha] :
+         {std::tuple{Texel(0), Texel(0, 0, 255, 255), 170}, std::tuple{Texel(0, 0, 255, 255), Texel(0), 85}}) {
+        Bitmap three({3, 1}, outer);
+        three.At(1, 0) = middle;
+        const Bitmap halves = Shrunk(three, {2, 1});
+        for (int x = 0; x < 2; ++x) EXPECT_EQ(halves.At(x, 0), Texel(0, 0, 255, alpha)) << x;
+    }
 
     // Rows and columns that a shrunk texel takes only part of are shared with the next.
     const Bitmap tall = Shrunk(Bitmap({5, 7}, Texel(10, 20, 30, 255)), {2, 3});
