@@ -11,8 +11,8 @@ void CanvasScaler::SetReferenceResolution(Vec2 resolution) {
     FitCanvas();
 }
 
-float CanvasScaler::ScaleFactor() const {
-    const Vec2 room = Screen::Size() / glm::max(_referenceResolution, 1.0f);
+float CanvasScaler::ScaleFactorFor(Vec2 referenceResolution) {
+    const Vec2 room = Screen::Size() / glm::max(referenceResolution, 1.0f);
     return std::min(room.x, room.y);
 }
 

@@ -13,7 +13,9 @@ public:
     void SetReferenceResolution(Vec2 resolution);
 
     // Screen pixels to a canvas unit.
-    float ScaleFactor() const;
+    float ScaleFactor() const { return ScaleFactorFor(_referenceResolution); }
+    // The same for a canvas of this reference resolution.
+    static float ScaleFactorFor(Vec2 referenceResolution);
 
 private:
     void OnAttach() override { FitCanvas(); }

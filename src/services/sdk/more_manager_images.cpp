@@ -1,7 +1,6 @@
 #include "services/sdk/more_manager.h"
 
 #include "engine/assets/sprite.h"
-#include "engine/core/screen.h"
 #include "engine/widgets/canvas_scaler.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -27,10 +26,9 @@ constexpr std::array<Vec2, 6> kDecorationPlaces = {CanvasScaler::kDefaultResolut
                                                    UIMoregames::kGameSize,           UIMoregames::kWideButtonSize,
                                                    UIMoregames::kWideButtonSize,     UIMoregames::kCloseButtonSize};
 
-// Screen pixels to a canvas unit, as the canvas scaler gives them on this screen.
+// Screen pixels to a canvas unit on this screen; one where there is no screen yet.
 float ScreenScale() {
-    const Vec2 room = Screen::Size() / CanvasScaler::kDefaultResolution;
-    const float scale = std::min(room.x, room.y);
+    const float scale = CanvasScaler::ScaleFactorFor(CanvasScaler::kDefaultResolution);
     return scale > 0 ? scale : 1;
 }
 
