@@ -22,10 +22,9 @@ struct ShownPopup {
     Rect place;
 };
 
-// Combo popups still on the board, each with the room it takes at its largest.
+// Combo popups on the board, each with the room it takes at its largest; those gone are forgotten at the next step.
 std::vector<ShownPopup>& ShownPopups() {
     static std::vector<ShownPopup> shown;
-    std::erase_if(shown, [](const ShownPopup& popup) { return !popup.use.IsAlive(); });
     return shown;
 }
 
@@ -95,6 +94,7 @@ void ShowComboStep(const Game_QuarnManager& board, const Block& tile, int combo)
     EffectBase& effect = EffectManager::GetInstance().PlayOnce(type, tile.Position(), Globals.ComboEffectDuration);
     if (!effect.IsLife) return;
 
+    std::erase_if(ShownPopups(), [](const ShownPopup& shown) { return !shown.use.IsAlive(); });
     Object& popup = effect.Self();
     // At its swell it fills the room between two rows of numbers, and it is never drawn above half size.
     const Rooms rooms = RoomsBetweenRows(board, tile);
