@@ -136,7 +136,7 @@ TEST_F(Sdk, APictureThatCannotBeKeptSaysSo) {
     EXPECT_FALSE(Promotes(ListOf(base, 12)));
     ObserveLog({});
     EXPECT_EQ(logged.size(), 12u);
-    EXPECT_THAT(logged, testing::Each(testing::HasSubstr("could not be kept")));
+    EXPECT_THAT(logged, testing::Each(testing::HasSubstr("cannot keep")));
 }
 
 // Whatever the player keeps under the names the cache once had or has now, the cache neither reads, replaces nor

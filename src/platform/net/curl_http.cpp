@@ -1,12 +1,14 @@
 #include "platform/net/curl_http.h"
 
 #include "platform/net/url.h"
+#include "platform/storage/files.h"
 
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -125,6 +127,9 @@ public:
         _easy = _curl.easy_init();
         if (!_easy) return End("cannot start a request");
         _maxBytes = request.maxBytes;
+        _vet = request.vet;
+        _headBytes = request.headBytes;
+        if (!request.file.empty() && !_file.emplace(request.file).Error().empty()) return End(_file->Error());
         _curl.easy_setopt(_easy, CURLOPT_URL, request.url.c_str());
         _curl.easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, kProtocols);
         // What was asked for in secret is never answered in the clear.
@@ -134,6 +139,8 @@ public:
         _curl.easy_setopt(_easy, CURLOPT_MAXREDIRS, kMaxRedirects);
         if (!authorities.empty()) _curl.easy_setopt(_easy, CURLOPT_CAINFO, authorities.c_str());
         _curl.easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+        // A reply that says at once that it is too large is refused before its body.
+        _curl.easy_setopt(_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
         _curl.easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);  // else ending a request waits for its name look-up
         _curl.easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         _curl.easy_setopt(_easy, CURLOPT_WRITEDATA, this);
@@ -143,15 +150,23 @@ public:
     }
 
     void Finish(CURLcode result) {
-        if (result == CURLE_WRITE_ERROR) return End("the reply is too large");
+        if (!_failure.empty()) return End(std::move(_failure));
+        if (result == CURLE_FILESIZE_EXCEEDED) return End(kTooLarge);
         if (result != CURLE_OK) return End(_curl.easy_strerror(result));
-        long status = 0;
-        _curl.easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
-        End(status / 100 == 2 ? "" : fmt::format("HTTP status {}", status));
+        if (const std::string error = StatusError(); !error.empty()) return End(error);
+        if (_vet && _head.size() < _headBytes) {
+            if (std::string error = _vet(_head, _bytes); !error.empty()) return End(std::move(error));
+        }
+        if (_file && !_file->Keep()) return End(_file->Error());
+        End("");
     }
 
+    // A failed request leaves no body, in memory nor on disk.
     void End(std::string error) {
-        if (!error.empty()) _response.body.clear();
+        if (!error.empty()) {
+            _response.body.clear();
+            _file.reset();
+        }
         _response.error = std::move(error);
         _hasEnded = true;
     }
@@ -167,11 +182,28 @@ public:
     }
 
 private:
+    static constexpr char kTooLarge[] = "the reply is too large";
+
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self) {
-        auto& transfer = *static_cast<Transfer*>(self);
-        if (transfer._response.body.size() + count > transfer._maxBytes) return 0;
-        transfer._response.body.append(bytes, count);
-        return count;
+        return static_cast<Transfer*>(self)->Take({bytes, count}) ? count : 0;
+    }
+
+    // The body of a failed status is no reply, and is neither judged nor kept.
+    bool Take(std::string_view part) {
+        if (_bytes == 0) _failure = StatusError();
+        _bytes += part.size();
+        if (_failure.empty() && _bytes > _maxBytes) _failure = kTooLarge;
+        _head.append(part.substr(0, _headBytes - std::min(_headBytes, _head.size())));
+        if (_failure.empty() && _vet && _head.size() == _headBytes) _failure = _vet(_head, _bytes);
+        if (_failure.empty() && _file && !_file->Write(part)) _failure = _file->Error();
+        if (_failure.empty() && !_file) _response.body.append(part);
+        return _failure.empty();
+    }
+
+    std::string StatusError() const {
+        long status = 0;
+        _curl.easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        return status / 100 == 2 ? "" : fmt::format("HTTP status {}", status);
     }
 
     std::shared_ptr<Session> _session;
@@ -179,7 +211,13 @@ private:
     Callback _onDone;
     CURL* _easy = nullptr;
     HttpResponse _response;
-    std::size_t _maxBytes = 0;
+    std::uint64_t _maxBytes = 0;
+    std::function<std::string(std::string_view, std::uint64_t)> _vet;
+    std::size_t _headBytes = 0;
+    std::string _head;
+    std::uint64_t _bytes = 0;
+    std::optional<PartialFile> _file;
+    std::string _failure;  // why the body was refused as it came
     bool _hasEnded = false;
 };
 

@@ -4,6 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
+#include <cstring>
+#include <utility>
+
 namespace qv {
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
@@ -23,24 +28,51 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
 }
 
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view bytes) {
-    const std::filesystem::path partial = file.string() + ".partial";
-    std::error_code error;
     // Made anew, so that a pipe left under its name is neither waited on nor renamed into place.
-    std::filesystem::remove(partial, error);
-    const int handle = open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (handle < 0) return false;
-    bool isWritten = true;
-    for (std::size_t done = 0; isWritten && done < bytes.size();) {
-        const ssize_t count = write(handle, bytes.data() + done, bytes.size() - done);
-        isWritten = count > 0;
-        done += isWritten ? static_cast<std::size_t>(count) : 0;
-    }
-    isWritten = close(handle) == 0 && isWritten;
+    std::error_code error;
+    std::filesystem::remove(file.string() + ".partial", error);
+    PartialFile partial(file);
+    return partial.Write(bytes) && partial.Keep();
+}
 
-    if (isWritten) std::filesystem::rename(partial, file, error);
-    if (isWritten && !error) return true;
-    std::filesystem::remove(partial, error);
+PartialFile::PartialFile(std::filesystem::path file) : _file(std::move(file)), _partial(_file.string() + ".partial") {
+    _handle = open(_partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    _isMade = _handle >= 0;
+    if (!_isMade) Fail("make");
+}
+
+PartialFile::~PartialFile() {
+    Drop();
+}
+
+bool PartialFile::Write(std::string_view bytes) {
+    for (std::size_t done = 0; _handle >= 0 && done < bytes.size();) {
+        const ssize_t count = write(_handle, bytes.data() + done, bytes.size() - done);
+        if (count <= 0) return Fail("write");
+        done += static_cast<std::size_t>(count);
+    }
+    return _handle >= 0;
+}
+
+bool PartialFile::Keep() {
+    if (_handle < 0) return false;
+    const int handle = std::exchange(_handle, -1);
+    if (close(handle) != 0) return Fail("write");
+    if (rename(_partial.c_str(), _file.c_str()) != 0) return Fail("keep");
+    _isMade = false;
+    return true;
+}
+
+bool PartialFile::Fail(std::string_view doing) {
+    if (_error.empty()) _error = fmt::format("cannot {} {}: {}", doing, _partial.string(), std::strerror(errno));
+    Drop();
     return false;
+}
+
+// Only a file that this made is removed.
+void PartialFile::Drop() {
+    if (_handle >= 0) close(std::exchange(_handle, -1));
+    if (std::exchange(_isMade, false)) unlink(_partial.c_str());
 }
 
 bool IsNoRegularFile(const std::filesystem::path& file) {

@@ -70,7 +70,7 @@ private:
 
     void checkInstalledPackage();
     void setMoreJson(std::string_view document);
-    void Fetch(const std::string& address, Vec2 place);
+    void Fetch(const std::string& address);
     void MarkPresent(const std::string& address, const std::string& file);
     void package_install_check();
     void CheckPictures();
@@ -95,8 +95,16 @@ private:
     std::vector<std::string> m_strInstallList;
     std::array<etcInfo, 6> g_etcInfo;
     std::unique_ptr<HttpCall> _listCall;
-    std::map<std::string, std::unique_ptr<HttpCall>> _downloads;  // by address
-    std::map<std::string, SpritePtr> _pictures;                   // by file
+    struct Download {
+        std::unique_ptr<HttpCall> call;
+        std::uint64_t bytes = 0;  // so far, counted in the cache's bytes
+        bool isRefused = false;   // by what arrived, which said why
+    };
+    std::map<std::string, Download> _downloads;  // by address
+    std::map<std::string, SpritePtr> _pictures;  // by file
+    // What the list's pictures take on disk, those on their way included; once beyond the bound, no more come.
+    std::uint64_t _cacheBytes = 0;
+    bool _isCacheFull = false;
     Subscription _checking;
     std::size_t _checked = 0;
     // The picture checked, while it is decoded, and the zoom at which it fits its place.

@@ -5,10 +5,11 @@
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/net/url.h"
-#include "platform/settings.h"
 #include "platform/storage/files.h"
 #include "services/sdk/promotion_list.h"
 #include "services/sdk/ui_moregames.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <set>
@@ -18,7 +19,9 @@ namespace {
 
 using enum ZELA_EXIST;
 
-constexpr std::uintmax_t kMaxImageBytes = 4 << 20;
+constexpr std::uintmax_t kMaxImageBytes = kLargestHonestFile;
+// What the pictures of one list may take on disk at most, their partial files included.
+constexpr std::uint64_t kMaxCacheBytes = 512 << 20;
 
 // In slot order; the backdrop fills the canvas. A game's icon, its backing and its got-it badge lie on the game's
 // place.
@@ -32,31 +35,28 @@ float ScreenScale() {
     return scale > 0 ? scale : 1;
 }
 
-// A file holds no more than its picture unpacked, as far as its place shows it on the largest screen, and its chunks;
-// what is larger is padded, and would only fill the cache.
-std::uint64_t NeededBytes(PictureSize claimed, Vec2 place) {
-    constexpr float kLargestScale = Settings::ScreenSize::kLargestSide / CanvasScaler::kDefaultResolution.y;
-    constexpr std::uint64_t kChunkBytes = 64 << 10;
-    const Vec2 shown = glm::min(glm::ceil(place * kLargestScale), Vec2(kLargestDrawnSide));
-    const auto texels = std::min(claimed.Texels(), static_cast<std::uint64_t>(shown.x * shown.y));
-    return texels * sizeof(Texel) + kChunkBytes;
+// Why a file that begins with `head` and has `bytes` in all, or so far, is no picture to keep; nothing when it may be.
+// Only the header is read, so that a small file that claims a huge size is never decoded, and a download is judged
+// as it arrives.
+std::string Refusal(std::string_view head, std::uint64_t bytes) {
+    const auto claim = ReadClaim(head);
+    if (!claim) return "is no PNG or WebP image";
+    const PictureSize size = claim->size;
+    if (!size.FitsWithin(kLargestPicture)) {
+        return fmt::format("is {} x {} pixels, more than the {} x {} that any screen shows", size.width, size.height,
+                           kLargestPicture.width, kLargestPicture.height);
+    }
+    if (bytes > HonestBytes(claim->unpackedBytes)) {
+        return fmt::format("of {} x {} pixels takes {} bytes or more, more than such a picture needs", size.width,
+                           size.height, bytes);
+    }
+    return {};
 }
 
-// Only the header is read, so that a small file that claims a huge size is never decoded.
-bool Fits(std::string_view bytes, Vec2 place, const std::string& source) {
-    const auto size = ClaimedSize(bytes);
-    if (!size) {
-        LogWarning("The promotion picture {} is no PNG or WebP image", source);
-    } else if (!size->FitsWithin(kLargestPicture)) {
-        LogWarning("The promotion picture {} is {} x {} pixels, more than the {} x {} that any screen shows", source,
-                   size->width, size->height, kLargestPicture.width, kLargestPicture.height);
-    } else if (bytes.size() > NeededBytes(*size, place)) {
-        LogWarning("The promotion picture {} of {} x {} pixels takes {} bytes, more than such a picture needs", source,
-                   size->width, size->height, bytes.size());
-    } else {
-        return true;
-    }
-    return false;
+bool Fits(std::string_view head, std::uint64_t bytes, const std::string& source) {
+    const std::string why = Refusal(head, bytes);
+    if (!why.empty()) LogWarning("The promotion picture {} {}", source, why);
+    return why.empty();
 }
 
 struct Fit {
@@ -153,25 +153,45 @@ void MoreManager::setMoreJson(std::string_view document) {
     }
     if (!KeepOnly(names)) return;
 
-    for (std::size_t slot = 0; slot < g_etcInfo.size(); ++slot)
-        Fetch(list->decorations[slot] + m_strImgFormat, kDecorationPlaces[slot]);
-    for (const auto& game : list->games) Fetch(game.icon + m_strImgFormat, UIMoregames::kGameSize);
+    _cacheBytes = 0;
+    _isCacheFull = false;
+    for (std::size_t slot = 0; slot < g_etcInfo.size(); ++slot) Fetch(list->decorations[slot] + m_strImgFormat);
+    for (const auto& game : list->games) Fetch(game.icon + m_strImgFormat);
 }
 
-void MoreManager::Fetch(const std::string& address, Vec2 place) {
+void MoreManager::Fetch(const std::string& address) {
     if (!IsWebAddress(address) || !_downloads.try_emplace(address).second) return;
     const std::string file = CacheFile(address);
-    if (std::error_code error; std::filesystem::is_regular_file(file, error)) return MarkPresent(address, file);
+    if (std::error_code error; std::filesystem::is_regular_file(file, error)) {
+        const auto bytes = std::filesystem::file_size(file, error);
+        _cacheBytes += error ? 0 : bytes;
+        return MarkPresent(address, file);
+    }
+    if (_isCacheFull) return;
 
-    const auto answer = [this, address, file, place](const HttpResponse& reply) {
-        if (!reply.Ok()) return LogWarning("The promotion picture {} was not fetched: {}", address, reply.error);
-        if (reply.body.empty() || !Fits(reply.body, place, address)) return;
-        if (!WriteWholeFile(file, reply.body)) return LogWarning("The promotion picture {} could not be kept", file);
-        MarkPresent(address, file);
+    // The map keeps its entries in place, and the call in the entry ends with it.
+    Download& download = _downloads[address];
+    const auto vet = [this, &download, address](std::string_view head, std::uint64_t bytes) {
+        _cacheBytes += bytes - std::exchange(download.bytes, bytes);
+        // A reply with no bytes keeps the image missing for this run, and says nothing.
+        std::string why = bytes == 0 ? "is empty" : Refusal(head, bytes);
+        if (!why.empty() && bytes > 0) LogWarning("The promotion picture {} {}", address, why);
+        if (why.empty() && _cacheBytes > kMaxCacheBytes) {
+            why = "is beyond the cache's bound";
+            if (!std::exchange(_isCacheFull, true))
+                LogWarning("The promotion pictures take more than {} MB; no more are kept", kMaxCacheBytes >> 20);
+        }
+        download.isRefused = !why.empty();
+        return why;
     };
-    // No more than the largest picture for the place needs, so that many downloads at once take little memory.
-    const auto maxBytes = std::min<std::uint64_t>(kMaxImageBytes, NeededBytes(kLargestPicture, place));
-    _downloads[address] = Device().http.Send({.url = address, .maxBytes = maxBytes}, answer);
+    const auto answer = [this, &download, address, file](const HttpResponse& reply) {
+        if (reply.Ok()) return MarkPresent(address, file);
+        _cacheBytes -= std::exchange(download.bytes, 0);
+        if (!download.isRefused) LogWarning("The promotion picture {} was not fetched: {}", address, reply.error);
+    };
+    // Written to the cache as it arrives, so that many downloads at once take little memory.
+    download.call = Device().http.Send(
+        {.url = address, .maxBytes = kMaxImageBytes, .file = file, .vet = vet, .headBytes = kClaimBytes}, answer);
 }
 
 void MoreManager::MarkPresent(const std::string& address, const std::string& file) {
@@ -238,7 +258,7 @@ bool MoreManager::StartDecoding(const std::string& file, Vec2 place) {
     if (!error && size == 0) return true;
     if (!error && size > kMaxImageBytes) LogWarning("The promotion picture {} is larger than a download may be", file);
     auto bytes = error || size > kMaxImageBytes ? std::nullopt : ReadWholeFile(file);
-    if (!bytes || !Fits(*bytes, place, file)) return false;
+    if (!bytes || !Fits(*bytes, bytes->size(), file)) return false;
     const Fit fit = FitOf(*ClaimedSize(*bytes), place);
     _zoom = fit.zoom;
     _decoding = std::make_unique<PictureDecoder>(std::move(*bytes), fit.texels);
