@@ -3,6 +3,7 @@
 #include <webp/encode.h>
 #include <zlib.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,52 @@ inline std::string InflatingPng(std::uint32_t width, std::uint32_t height, std::
     }
     deflateEnd(&stream);
     return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header) + PngChunk("IDAT", packed) + PngChunk("IEND", "");
+}
+
+// The signature and the header chunk alone: all that a claim is read from.
+inline std::string PngHeader(std::uint32_t width, std::uint32_t height, char depth, char colourType,
+                             bool isInterlaced = false) {
+    const std::string header = BigEndian(width) + BigEndian(height) +
+                               std::string{depth, colourType, 0, 0, static_cast<char>(isInterlaced ? 1 : 0)};
+    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header);
+}
+
+// Bytes that no packing shrinks, as the finest grain of a photograph nearly is.
+inline std::vector<std::uint8_t> Noise(std::size_t bytes, unsigned seed = 7) {
+    std::mt19937 random(seed);
+    std::vector<std::uint8_t> noise(bytes);
+    for (auto& byte : noise) byte = static_cast<std::uint8_t>(random());
+    return noise;
+}
+
+// A picture of noise, its rows unfiltered and deflated at this level (0: stored as they are), with an ancillary chunk
+// of this many bytes, as an ICC profile or EXIF may take.
+inline std::string NoisePng(std::uint32_t width, std::uint32_t height, char depth, char colourType, int level,
+                            std::size_t ancillaryBytes = 0) {
+    const int channels = colourType == 6 ? 4 : colourType == 2 ? 3 : colourType == 4 ? 2 : 1;
+    const std::size_t rowBytes = (std::size_t{width} * channels * depth + 7) / 8;
+    std::vector<std::uint8_t> rows = Noise((rowBytes + 1) * height);
+    for (std::size_t row = 0; row < height; ++row) rows[row * (rowBytes + 1)] = 0;
+    uLongf packedBytes = compressBound(rows.size());
+    std::string packed(packedBytes, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &packedBytes, rows.data(), rows.size(), level);
+    packed.resize(packedBytes);
+    std::string idat;
+    // In chunks of 64 KB, as encoders write them.
+    for (std::size_t at = 0; at < packed.size(); at += 1 << 16) idat += PngChunk("IDAT", packed.substr(at, 1 << 16));
+    const std::string ancillary = ancillaryBytes ? PngChunk("zTXt", std::string(ancillaryBytes - 12, 'x')) : "";
+    return PngHeader(width, height, depth, colourType) + ancillary + idat + PngChunk("IEND", "");
+}
+
+// A picture of noise packed as WebP: losslessly, or lossily at the finest quality.
+inline std::string NoiseWebp(int width, int height, bool isLossless) {
+    const std::vector<std::uint8_t> rgba = Noise(std::size_t(width) * height * 4);
+    std::uint8_t* packed = nullptr;
+    const std::size_t size = isLossless ? WebPEncodeLosslessRGBA(rgba.data(), width, height, width * 4, &packed)
+                                        : WebPEncodeRGBA(rgba.data(), width, height, width * 4, 100, &packed);
+    std::string bytes(reinterpret_cast<char*>(packed), size);
+    WebPFree(packed);
+    return bytes;
 }
 
 enum class WebpKind { Lossy, LossyWithAlpha, Lossless };
