@@ -189,6 +189,7 @@ TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
         Vec2 texels{0};
     };
     const auto png = [&](int width, int height) { return ClearPng(width, height, folder.path / "scratch.png"); };
+    constexpr char kRgb = 2, kRgba = 6;
     const std::vector<Case> cases = {
         {"0.png", png(176, 176), false, "", {720, 1280}, {176, 176}, {176, 176}},
         {"0.png", png(512, 512), false, "", {720, 1280}, {176, 176}, {176, 176}},
@@ -205,7 +206,12 @@ TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
         {"0.png", png(4097, 1), false, "is 4097 x 1 pixels"},
         {"BG_IMG_URL_COL.png", png(2304, 4097), true, "is 2304 x 4097 pixels"},
         {"0.png", png(176, 176) + std::string(1 << 20, '\0'), false, "more than such a picture needs"},
-        {"0.png", png(176, 176) + std::string(3 << 20, '\0'), false, "too large"},
+        {"0.png", png(176, 176) + std::string(3 << 20, '\0'), true, "more than such a picture needs"},
+        // Photographs as honest publishers send them, stored or deflated, 16 bits deep, losslessly in WebP.
+        {"0.png", NoisePng(1024, 1024, 8, kRgba, 0), false, "", {720, 1280}, {176, 176}, {176, 176}},
+        {"0.png", NoisePng(512, 512, 16, kRgb, 6), true, "", {720, 1280}, {176, 176}, {176, 176}},
+        {"BG_IMG_URL_COL.png", NoisePng(1440, 2560, 8, kRgb, 6), false, "", {720, 1280}, {720, 1280}, {575, 1022}},
+        {"BG_IMG_URL_COL.png", NoiseWebp(720, 1280, true), false, "", {720, 1280}, {720, 1280}, {575, 1022}},
         {"0.png", DrawingInWebp(32, 64), false, "does not decode"},
     };
     std::vector<std::string> warnings;
@@ -273,6 +279,31 @@ TEST_F(Sdk, AListIsTakenOnlyUpToItsBoundAndTheCacheKeepsToIt) {
     EXPECT_FALSE(Promotes(ListOf(base, 12)));
     EXPECT_EQ(ReadWholeFile(folder.path / "device/5.png"), "the player's own");
     EXPECT_FALSE(std::filesystem::exists(folder.path / "device/0.png"));
+}
+
+// The pictures of a list take 512 MB on disk at most: those that come beyond are refused, with one line for all.
+TEST_F(Sdk, TheCacheOfAListKeepsToItsBoundOnDisk) {
+    constexpr std::uintmax_t kBound = 512 << 20;
+    constexpr std::size_t kTaken = 3;
+    const std::uintmax_t picture = ReadWholeFile(ProgramFolder() / "assets/Sprites/Ui/icon.png")->size();
+    Launch();
+    MakeCache();
+    // Sparse, so that it counts at its size and takes no room.
+    WriteWholeFile(Cache() / "0.png", "");
+    std::filesystem::resize_file(Cache() / "0.png", kBound - kTaken * picture);
+    std::vector<std::string> logged;
+    ObserveLog([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) logged.emplace_back(line);
+    });
+    EXPECT_FALSE(Promotes(ListOf(base, 12)));
+    ObserveLog({});
+    EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("more than 512 MB")));
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Cache())) {
+        EXPECT_FALSE(entry.path().string().ends_with(".partial")) << entry.path();
+        ++files;
+    }
+    EXPECT_EQ(files, kTaken + 2);
 }
 
 TEST_F(Sdk, TheRewardRequestSendsItsFieldsAndRemovesItself) {
