@@ -126,15 +126,15 @@ TEST_F(BurstTest, TheSmokeOfABigKillInABeamClearsRatherThanLeavesDarkBlots) {
     int blots = 0;
     for (int frame = 0; frame < 8; ++frame) {
         Game().Wait(0.05f);
-        const auto [with, without] = DrawWithAndWithout(Fireballs());
-        const auto isDarkened = [&with, &without, width](int x, int y) {
+        const auto drawn = DrawWithAndWithout(Fireballs());
+        const auto isDarkened = [&drawn, width](int x, int y) {
             const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4;
             const auto light = [at](const std::vector<std::uint8_t>& pixels) {
                 return 0.3f * pixels[at] + 0.59f * pixels[at + 1] + 0.11f * pixels[at + 2];
             };
-            return light(with) < light(without) * kDarker;
+            return light(drawn.first) < light(drawn.second) * kDarker;
         };
-        const int height = static_cast<int>(with.size() / 4) / width;
+        const int height = static_cast<int>(drawn.first.size() / 4) / width;
         for (int y = kAcross; y < height - kAcross; ++y) {
             for (int x = kAcross; x < width - kAcross; ++x) {
                 blots += isDarkened(x, y) && isDarkened(x - kAcross, y) && isDarkened(x + kAcross, y) &&
