@@ -4,6 +4,7 @@
 #include "engine/render/quad.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text.h"
+#include "game/flow/board_effects.h"
 #include "game/run_test.h"
 #include "shooter/effects/effect_manager.h"
 
@@ -144,14 +145,21 @@ TEST_F(BoardTest, AComboPopupCoversTheNumberOfNoTileOnAnyBoard) {
     }
 }
 
+// Every combo popup on the board, in the order they are drawn.
+std::vector<SpriteRenderer*> ComboPopupSprites() {
+    std::vector<SpriteRenderer*> popups;
+    for (const auto& sprite : EffectManager::GetInstance().Self().FindAllInChildren<SpriteRenderer>()) {
+        if (sprite->Sprite && sprite->Sprite->Path().starts_with("Sprites/Effect/ETC/Combo/combo_")) {
+            popups.push_back(sprite.Get());
+        }
+    }
+    return popups;
+}
+
 // The combo popups on the board, as they are drawn now.
 std::vector<Rect> ComboPopupsShown() {
     std::vector<Rect> shown;
-    for (const auto& sprite : EffectManager::GetInstance().Self().FindAllInChildren<SpriteRenderer>()) {
-        if (sprite->Sprite && sprite->Sprite->Path().starts_with("Sprites/Effect/ETC/Combo/combo_")) {
-            shown.push_back(DrawnPart(*sprite));
-        }
-    }
+    for (const SpriteRenderer* popup : ComboPopupSprites()) shown.push_back(DrawnPart(*popup));
     return shown;
 }
 
@@ -234,12 +242,11 @@ TEST_F(BoardTest, SeveralComboPopupsAtOnceStayClearOfEachOtherTheNumbersAndTheFr
 }
 
 // The shown popup of one combo step; the place it grows in is its middle.
-const SpriteRenderer* ComboPopup(int combo) {
-    const std::string path = fmt::format("Sprites/Effect/ETC/Combo/combo_{}", combo);
-    for (const auto& sprite : EffectManager::GetInstance().Self().FindAllInChildren<SpriteRenderer>()) {
-        if (sprite->Sprite && sprite->Sprite->Path() == path) return sprite.Get();
-    }
-    return nullptr;
+SpriteRenderer* ComboPopup(int combo) {
+    const std::vector<SpriteRenderer*> popups = ComboPopupSprites();
+    const auto shown = std::ranges::find(popups, fmt::format("Sprites/Effect/ETC/Combo/combo_{}", combo),
+                                         [](const SpriteRenderer* popup) { return popup->Sprite->Path(); });
+    return shown == popups.end() ? nullptr : *shown;
 }
 
 TEST_F(BoardTest, AComboPopupGrowsAsLargeAsTheRoomBetweenTwoRowsOfNumbersAllowsUpToHalfSize) {
@@ -293,6 +300,108 @@ TEST_F(BoardTest, AComboPopupWhoseRoomIsTakenNearItsTileGoesToTheNextRoomRatherT
     EXPECT_LT(std::abs(at.x - tile.Position().x), Board().BlockSize.x / 2);
     EXPECT_LT(at.y, NumberOf(*Board().GetBlock(1, 0)).min.y);
     EXPECT_GT(at.y, NumberOf(*Board().GetBlock(2, 0)).max.y);
+}
+
+TEST_F(BoardTest, TheLatestComboPopupIsDrawnOverTheEarlierOnesItCouldNotKeepClearOf) {
+    constexpr int kPooled = 20;
+    Do("play 4x4 1");
+    CurrentField()->Stop();
+    Do(ComboStepBoard(4, {0, 0}, {0, 1}, 4));
+    // Copies come back to the pool in another order than they lie in, as they do in play.
+    for (int i = 0; i < kPooled; ++i) {
+        EffectManager::GetInstance().PlayOnce(EffectType::Effect_CircleBoom, {}, 1 - static_cast<float>(i) / kPooled);
+    }
+    Game().Wait(1.1f);
+    // Until the rooms are full and the latest lies over an earlier one.
+    const auto isEachApart = [] {
+        std::vector<Vec2> places;
+        for (const SpriteRenderer* popup : ComboPopupSprites()) places.push_back(popup->Self().Position());
+        std::ranges::sort(places, {}, [](Vec2 place) { return std::pair(place.x, place.y); });
+        return std::ranges::adjacent_find(places) == places.end();
+    };
+    int combo = 0;
+    while (combo < 9 && isEachApart()) ShowComboStep(Board(), *Board().GetBlock(2, 1), ++combo);
+    ASSERT_FALSE(isEachApart());
+    Game().Wait(0.4f);
+
+    const std::vector<SpriteRenderer*> popups = ComboPopupSprites();
+    SpriteRenderer* latest = ComboPopup(combo);
+    std::vector<SpriteRenderer*> earlier = popups;
+    std::erase(earlier, latest);
+    const auto draw = [this, &popups](const std::vector<SpriteRenderer*>& shown) {
+        for (SpriteRenderer* popup : popups) popup->SetAlpha(std::ranges::count(shown, popup) ? 1 : 0);
+        Game().Draw();
+        return Game().Pixels();
+    };
+    const auto all = draw(popups);
+    const auto alone = draw({latest});
+    const auto without = draw(earlier);
+    const auto none = draw({});
+    // Wherever the latest covers a pixel and those beside it (its edges blend with what lies below), the whole picture
+    // is never the one without it.
+    const int width = options.settings.screen.width;
+    const auto differ = [width](const std::vector<std::uint8_t>& one, const std::vector<std::uint8_t>& other, int x,
+                                int y) {
+        const std::ptrdiff_t at = (static_cast<std::ptrdiff_t>(y) * width + x) * 4;
+        return !std::equal(one.begin() + at, one.begin() + at + 3, other.begin() + at);
+    };
+    constexpr glm::ivec2 kAround[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    int covered = 0;
+    int hidden = 0;
+    for (int y = 1; y < std::ssize(all) / 4 / width - 1; ++y) {
+        for (int x = 1; x < width - 1; ++x) {
+            if (!std::ranges::all_of(kAround, [&](glm::ivec2 d) { return differ(alone, none, x + d.x, y + d.y); }))
+                continue;
+            ++covered;
+            hidden += differ(all, alone, x, y) && !differ(all, without, x, y);
+        }
+    }
+    EXPECT_GT(covered, 0);
+    EXPECT_EQ(hidden, 0);
+}
+
+// Its own place is in the room between its tile's number and the one above, or below in the top row, if that is free.
+TEST_F(BoardTest, AComboPopupTakesTheRoomAboveItsTile) {
+    constexpr int kSize = 5;
+    for (int row = 0; row < kSize; ++row) {
+        Do("play 5x5 1");
+        CurrentField()->Stop();
+        Do(ComboStepBoard(kSize, {0, 0}, {0, 1}, 4));
+        Game().Wait(0.3f);  // the tiles have popped in
+        const Block& tile = *Board().GetBlock(row, 2);
+        ShowComboStep(Board(), tile, 1);
+        const SpriteRenderer* popup = ComboPopup(1);
+        ASSERT_NE(popup, nullptr) << row;
+        const Vec2 at = popup->Self().Position();
+        const int above = std::max(row - 1, 0);
+        EXPECT_LT(at.y, NumberOf(*Board().GetBlock(above, 2)).min.y) << row;
+        EXPECT_GT(at.y, NumberOf(*Board().GetBlock(above + 1, 2)).max.y) << row;
+        EXPECT_GT(at.x, tile.Position().x) << row;
+    }
+}
+
+// Shown together, popups still keep clear of each other at their swell, wherever their tiles lie in a row.
+TEST_F(BoardTest, ComboPopupsShownTogetherKeepClearOfEachOtherAtTheirSwell) {
+    constexpr float kFrame = 1 / 60.0f;
+    for (const int size : {4, 5, 6}) {
+        Do(fmt::format("play {0}x{0} 1", size));
+        CurrentField()->Stop();
+        Do(ComboStepBoard(size, {0, 0}, {1, 0}, 4));
+        for (int first = 0; first < size; ++first) {
+            for (int second = 0; second < size; ++second) {
+                Game().Wait(1.2f);
+                for (const int column : {first, second})
+                    ShowComboStep(Board(), *Board().GetBlock(size - 1, column), column + 1);
+                for (float waited = 0; waited < Globals.ComboEffectDuration; waited += kFrame) {
+                    const std::vector<SpriteRenderer*> popups = ComboPopupSprites();
+                    ASSERT_EQ(popups.size(), 2u);
+                    EXPECT_FALSE(HasArea(Intersection(DrawnPart(*popups[0]), DrawnPart(*popups[1]))))
+                        << size << ": " << first << ", " << second << ", " << waited << " s";
+                    Game().Wait(kFrame);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(BoardTest, IronTakesTheSmallestTileOfAFullBoardOrNone) {

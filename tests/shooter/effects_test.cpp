@@ -44,20 +44,53 @@ TEST_P(EffectAtAnyFrameRate, EveryProjectileArrivesOnceAndReturnsToItsPool) {
     }
 }
 
-class BurstOverAnySky : public FieldTest, public testing::WithParamInterface<bool> {
+class BurstTest : public FieldTest {
 protected:
-    // Drawn once as it is and once without the debris of the kills.
-    std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> DrawWithAndWithoutDebris() {
+    // A big enemy killed in a beam of the fighter's, or in the open sky.
+    void KillABigEnemy(bool isInABeam) {
+        StartEmptyField();
+        Enemy& enemy = Place(4, 1, kTough, 2);
+        if (isInABeam) {
+            Field().BulletMgr->CreateBullet({.BulletDataType = BulletType::BULLET_LASER3,
+                                             .StartPosition = {enemy.Position().x, Fighter().Position().y, 0},
+                                             .Size = {10, 0.65f, 0},
+                                             .StartAngle = 90,
+                                             .Damage = 0,
+                                             .Speed = 0,
+                                             .LaserDuration = 2});
+            Game().Wait(0.2f);
+        }
+        enemy.Damaged(kTough);
+    }
+
+    // Drawn once as it is and once without those parts.
+    std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>> DrawWithAndWithout(
+        const std::vector<Graphic*>& parts) {
         Game().Draw();
         std::vector<std::uint8_t> with = Game().Pixels();
-        for (const auto& burst : Effects().Self().FindAllInChildren<Particle_BoxShape>())
-            burst->BoxParticle->SetAlpha(0);
+        for (Graphic* part : parts) part->SetAlpha(0);
         Game().Draw();
-        for (const auto& burst : Effects().Self().FindAllInChildren<Particle_BoxShape>())
-            burst->BoxParticle->SetAlpha(1);
+        for (Graphic* part : parts) part->SetAlpha(1);
         return {std::move(with), Game().Pixels()};
     }
+
+    static std::vector<Graphic*> Debris() {
+        std::vector<Graphic*> debris;
+        for (const auto& burst : Effects().Self().FindAllInChildren<Particle_BoxShape>())
+            debris.push_back(burst->BoxParticle.Get());
+        return debris;
+    }
+
+    static std::vector<Graphic*> Fireballs() {
+        std::vector<Graphic*> fireballs;
+        for (const auto& layer : Effects().Self().FindAllInChildren<ParticleSystem>()) {
+            if (layer->Self().Name == "Fireball") fireballs.push_back(layer.Get());
+        }
+        return fireballs;
+    }
 };
+
+class BurstOverAnySky : public BurstTest, public testing::WithParamInterface<bool> {};
 INSTANTIATE_TEST_SUITE_P(, BurstOverAnySky, testing::Bool(),
                          [](const auto& info) { return info.param ? "InABeam" : "InTheOpenSky"; });
 
@@ -65,24 +98,12 @@ INSTANTIATE_TEST_SUITE_P(, BurstOverAnySky, testing::Bool(),
 TEST_P(BurstOverAnySky, TheDebrisOfAKillNeverDarkensWhatLiesBehindIt) {
     constexpr int kTolerance = 3;
     constexpr int kLit = 60;
-    StartEmptyField();
-    Enemy& enemy = Place(4, 1, kTough, 2);
-    if (GetParam()) {
-        Field().BulletMgr->CreateBullet({.BulletDataType = BulletType::BULLET_LASER3,
-                                         .StartPosition = {enemy.Position().x, Fighter().Position().y, 0},
-                                         .Size = {10, 0.65f, 0},
-                                         .StartAngle = 90,
-                                         .Damage = 0,
-                                         .Speed = 0,
-                                         .LaserDuration = 2});
-        Game().Wait(0.2f);
-    }
-    enemy.Damaged(kTough);
+    KillABigEnemy(GetParam());
     int darkened = 0;
     int lit = 0;
     for (int frame = 0; frame < 12; ++frame) {
         Game().Frame();
-        const auto [with, without] = DrawWithAndWithoutDebris();
+        const auto [with, without] = DrawWithAndWithout(Debris());
         ASSERT_EQ(with.size(), without.size());
         for (std::size_t i = 0; i < with.size(); ++i) {
             if (i % 4 == 3) continue;
@@ -92,6 +113,36 @@ TEST_P(BurstOverAnySky, TheDebrisOfAKillNeverDarkensWhatLiesBehindIt) {
     }
     EXPECT_EQ(darkened, 0);
     EXPECT_GT(lit, 0);
+}
+
+// Over its last frames the fireball of a big kill is smoke that clears: nowhere is it a blot much darker than the
+// beam behind it, though a thin ring or a speck may be.
+TEST_F(BurstTest, TheSmokeOfABigKillInABeamClearsRatherThanLeavesDarkBlots) {
+    constexpr int kAcross = 4;  // two texels of the fireball either way
+    constexpr float kDarker = 0.6f;
+    const int width = options.settings.screen.width;
+    KillABigEnemy(true);
+    Game().Wait(0.3f);
+    int blots = 0;
+    for (int frame = 0; frame < 8; ++frame) {
+        Game().Wait(0.05f);
+        const auto drawn = DrawWithAndWithout(Fireballs());
+        const auto isDarkened = [&drawn, width](int x, int y) {
+            const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4;
+            const auto light = [at](const std::vector<std::uint8_t>& pixels) {
+                return 0.3f * pixels[at] + 0.59f * pixels[at + 1] + 0.11f * pixels[at + 2];
+            };
+            return light(drawn.first) < light(drawn.second) * kDarker;
+        };
+        const int height = static_cast<int>(drawn.first.size() / 4) / width;
+        for (int y = kAcross; y < height - kAcross; ++y) {
+            for (int x = kAcross; x < width - kAcross; ++x) {
+                blots += isDarkened(x, y) && isDarkened(x - kAcross, y) && isDarkened(x + kAcross, y) &&
+                         isDarkened(x, y - kAcross) && isDarkened(x, y + kAcross);
+            }
+        }
+    }
+    EXPECT_EQ(blots, 0);
 }
 
 TEST_F(EffectTest, APooledEffectKeepsNothingOfItsEarlierUse) {

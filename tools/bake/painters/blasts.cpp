@@ -24,19 +24,24 @@ void PaintGlint(Picture& picture, const Arguments& args) {
     });
 }
 
-/// A ragged puff that is hottest near its top; the cooler it is, the more it frays.
-void DrawBillow(Picture& picture, glm::vec2 centre, float size, float heat, const Ramp& ramp) {
+/// A ragged puff that is hottest near its top; the cooler it is, the more it frays. With a `smoke` level, one gone cold
+/// takes no darker tone than that and thins out, so that it clears rather than lies as a dark blot over a beam.
+void DrawBillow(Picture& picture, glm::vec2 centre, float size, float heat, const Ramp& ramp, float smoke) {
+    constexpr float kCold = 0.4f;
     const float grain = 1.5f + picture.Width() / 28.0f;
+    const float clearing = smoke < 0 ? 0 : 1 - heat / kCold;
     picture.Shade([&](int x, int y) {
         const glm::vec2 point = (PixelCentre(x, y) - centre) / size;
-        if (glm::length(point) > 1.5f) return kClear;
+        if (glm::length(point) > 1.5f || Bayer(x, y) < clearing) return kClear;
         const float curl = Fractal((PixelCentre(x, y) - centre * 0.6f) / grain, 2) - 0.5f;
         if (glm::length(point) + curl * (1.2f - heat * 0.7f) > 1) return kClear;
-        return ramp.At(heat + 0.24f - glm::distance(point, {-0.15f, -0.3f}) * 0.34f - curl * 0.35f);
+        const float tone = heat + 0.24f - glm::distance(point, {-0.15f, -0.3f}) * 0.34f - curl * 0.35f;
+        return ramp.At(clearing > 0 ? std::max(tone, smoke) : tone);
     });
 }
 
-/// blast RADIUS RAMP SEED: over the frames, a flash that billows out, cools and tears apart.
+/// blast RADIUS RAMP SEED [SMOKE]: over the frames, a flash that billows out, cools and tears apart; with SMOKE, a
+/// level of the ramp, it ends as smoke that clears.
 void PaintBlast(Picture& picture, const Arguments& args) {
     constexpr int kBillows = 11;
     const float phase = args.Phase();
@@ -48,6 +53,7 @@ void PaintBlast(Picture& picture, const Arguments& args) {
         return;
     }
     Dice dice(args.Int(2));
+    const float smoke = args.Number(3, -1);
     for (int billow = 0; billow < kBillows; ++billow) {
         const float reach = billow < kBillows - 3 ? dice.Range(0.55f, 0.75f) : dice.Range(0.1f, 0.3f);
         const glm::vec2 way = Towards(billow * 0.382f + dice.Range(0, 0.06f));
@@ -55,7 +61,7 @@ void PaintBlast(Picture& picture, const Arguments& args) {
         const float age = phase * dice.Range(0.95f, 1.2f) * (1.4f - reach * 0.6f);
         const float size = radius * dice.Range(0.36f, 0.46f) * std::min(0.7f + age * 1.5f, (1.1f - age) * 1.7f);
         const float heat = 1.2f - age * 1.15f - reach * 0.3f;
-        if (size > 0) DrawBillow(picture, centre, size, heat, ramp);
+        if (size > 0) DrawBillow(picture, centre, size, heat, ramp, smoke);
     }
 }
 
