@@ -17,6 +17,8 @@ struct LayoutRules {
     Vec2 alignment{0};
     bool wraps = false;
     bool shrinks = false;
+    // Of the texts, which may choose other faces.
+    std::string language;
 
     bool operator==(const LayoutRules&) const = default;
 };

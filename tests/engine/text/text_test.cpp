@@ -92,18 +92,45 @@ TEST_F(TextTest, EveryFontCoversTheFiveLanguages) {
     }
 }
 
-// Glyphs enlarged after they are made lose the gaps between dense strokes; made for the zoomed size they keep them.
-TEST_F(TextTest, AZoomOnTheTextsOwnObjectDrawsItAsTheZoomedSize) {
-    constexpr glm::ivec2 kScreen{720, 1280};
+// On a screen of the canvas's own size, where a canvas unit is a pixel.
+class DrawnTextTest : public TextTest {
+protected:
+    static constexpr glm::ivec2 kScreen{720, 1280};
+
+    std::vector<std::uint8_t> Drawn() {
+        renderer.Draw({0, 0, kScreen.x, kScreen.y});
+        return screen.ReadPixels();
+    }
+
     OffscreenCanvas screen{kScreen};
     Renderer renderer;
+};
+
+// Chinese and Japanese write 戻 differently; every font that falls back to the pixel face follows the language.
+TEST_F(DrawnTextTest, JapaneseTextTakesTheJapaneseFormsOfThePixelFace) {
+    Text& label = Label("戻");
+    const auto drawnIn = [&](std::string_view language) {
+        SetTextLanguage(language);
+        return Drawn();
+    };
+    for (const std::string name : {"NanumGothicBold", "NanumGothic", "PressStart2PRegular2", "DungGeunMo"}) {
+        label.Font = LoadFont("Fonts & Materials/" + name);
+        const auto chinese = drawnIn("zh-Hans");
+        EXPECT_TRUE(drawnIn("ja") != chinese) << name;
+        EXPECT_TRUE(drawnIn("zh-Hant") == chinese) << name;
+    }
+    SetTextLanguage("");
+}
+
+// Glyphs enlarged after they are made lose the gaps between dense strokes; made for the zoomed size they keep them.
+TEST_F(DrawnTextTest, AZoomOnTheTextsOwnObjectDrawsItAsTheZoomedSize) {
     const auto drawn = [&](float size, float zoom) {
         Text& label = Label("謝臨禮");
         label.FontSize = size;
         label.Self().SetLocalScale(zoom);
-        renderer.Draw({0, 0, kScreen.x, kScreen.y});
+        auto pixels = Drawn();
         label.Self().SetActive(false);
-        return screen.ReadPixels();
+        return pixels;
     };
     const auto plain = drawn(32, 1);
     EXPECT_TRUE(plain != drawn(16, 1));
