@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/text/face.h"
 #include "engine/text/glyph_picture.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
@@ -102,6 +103,20 @@ protected:
         return screen.ReadPixels();
     }
 
+    // The blank columns before the last run of inked ones.
+    int GapBeforeLastStroke() {
+        const std::vector<std::uint8_t> pixels = Drawn();
+        std::vector<bool> inked(kScreen.x);
+        for (std::size_t i = 0; i < pixels.size(); i += 4)
+            inked[i / 4 % kScreen.x] = inked[i / 4 % kScreen.x] || pixels[i] > 127;
+        int x = kScreen.x - 1;
+        while (x > 0 && !inked[x]) --x;
+        while (x > 0 && inked[x]) --x;
+        int gap = 0;
+        for (; x > 0 && !inked[x]; --x) ++gap;
+        return gap;
+    }
+
     OffscreenCanvas screen{kScreen};
     Renderer renderer;
 };
@@ -120,6 +135,25 @@ TEST_F(DrawnTextTest, JapaneseTextTakesTheJapaneseFormsOfThePixelFace) {
         EXPECT_TRUE(drawnIn("zh-Hant") == chinese) << name;
     }
     SetTextLanguage("");
+}
+
+// The arcade sheet's letters keep one cell pixel after their ink, and its punctuation keeps at least as much after a
+// syllable, give or take the pixel that bold strokes grow by at some sizes.
+TEST_F(DrawnTextTest, ArcadePunctuationKeepsTheRoomAfterASyllableThatItHasAfterALetter) {
+    Text& label = Label("");
+    label.Font = LoadFont("Fonts & Materials/PressStart2PRegular2");
+    const auto gap = [&](std::string_view text) {
+        label.SetText(text);
+        return GapBeforeLastStroke();
+    };
+    for (const float size : {16, 32, 48}) {
+        label.FontSize = size;
+        for (const auto& [syllable, letter] : {std::pair{"랑:", "E:"}, {"료!", "E!"}}) {
+            const int room = gap(letter);
+            EXPECT_GE(gap(syllable), room) << syllable << size;
+            EXPECT_LE(gap(syllable), room + 1) << syllable << size;
+        }
+    }
 }
 
 // Glyphs enlarged after they are made lose the gaps between dense strokes; made for the zoomed size they keep them.
