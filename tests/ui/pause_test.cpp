@@ -78,7 +78,7 @@ TEST_F(PauseTest, ALanguageChangeReachesTheOverlays) {
     Pause();
     Do("tap _skillBtn; wait 0.1; back; tap _fighterBtn; wait 0.1; back; tap _optionBtn; wait 0.1");
     Do("tap LanguageRightBtn; tap TutorialBtn; wait 0.1; back; wait 0.1; back; wait 0.1; tap _skillBtn; wait 0.1");
-    EXPECT_FALSE(Shows("Total level ups"));
+    EXPECT_FALSE(Shows("Total level-ups"));
     EXPECT_FALSE(Shows("{x}"));
     Do("back; tap _fighterBtn; wait 0.1");
     EXPECT_FALSE(Shows("DAMAGE"));
@@ -94,7 +94,7 @@ TEST_F(PauseTest, ACloudLoadReachesOverlaysThatWereOpenedBeforeIt) {
     EXPECT_TRUE(CanTap("_levelupBtn"));
     Do("back; tap _skillBtn");
     EXPECT_TRUE(Shows("LV.7"));
-    EXPECT_TRUE(Shows("Total level ups: 6"));
+    EXPECT_TRUE(Shows("Total level-ups: 6"));
     EXPECT_TRUE(CanTap("LevelupBtn"));
 }
 

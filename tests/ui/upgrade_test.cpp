@@ -87,7 +87,7 @@ TEST_F(UpgradeTest, ATapSkipsTheRouletteWithoutBuyingAgain) {
     Do("scene Skill; set UserData.Money 9000; tap LevelupBtn; wait 1; tap 360 84; wait 0.2");
     EXPECT_EQ(UserData.GetAllSkillLevelSum(), 10);
     EXPECT_TRUE(Shows("LV.2"));
-    EXPECT_TRUE(Shows("Total level ups: 1"));
+    EXPECT_TRUE(Shows("Total level-ups: 1"));
 
     const Ui_Skill& screen = *FindInWorld<Ui_Skill>();
     const std::vector<int> prices = screen.GetLevelupData("skill_levelup_money");

@@ -4,8 +4,8 @@
 
 namespace qv {
 
-float Face::Advance(char32_t character) {
-    const auto [entry, isNew] = _advances.try_emplace(character);
+const Face::Metrics& Face::MetricsOf(char32_t character) {
+    const auto [entry, isNew] = _metrics.try_emplace(character);
     if (isNew) entry->second = Measure(character);
     return entry->second;
 }

@@ -21,16 +21,27 @@ public:
 
     bool Has(char32_t character) { return Advance(character) >= 0; }
     // In font sizes; negative for a character that the face lacks.
-    float Advance(char32_t character);
+    float Advance(char32_t character) { return MetricsOf(character).advance; }
+    // In font sizes, from the right of its ink to the advance.
+    float Tail(char32_t character) { return MetricsOf(character).tail; }
     // For a font size of `pixels`, fattened by `rim` pixels all round.
     const Glyph& GlyphOf(char32_t character, int pixels, int rim);
+    // In font sizes: the room that its glyphs want between them and the ink of another face's glyph before them.
+    virtual float Lead() const { return 0; }
 
 protected:
-    virtual float Measure(char32_t character) = 0;
+    struct Metrics {
+        float advance = -1;
+        float tail = 0;
+    };
+
+    virtual Metrics Measure(char32_t character) = 0;
     virtual GlyphPicture Rasterise(char32_t character, int pixels) = 0;
 
 private:
-    std::unordered_map<char32_t, float> _advances;
+    const Metrics& MetricsOf(char32_t character);
+
+    std::unordered_map<char32_t, Metrics> _metrics;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
 };
 

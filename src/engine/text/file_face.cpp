@@ -16,11 +16,17 @@ public:
     ~FileFace() override { FT_Done_FreeType(_library); }
 
 private:
-    float Measure(char32_t character) override {
-        if (_isKorean && IsChineseOrJapanese(character)) return -1;
-        if (!Open() || FT_Get_Char_Index(_face, character) == 0) return -1;
-        if (FT_Load_Char(_face, character, FT_LOAD_NO_SCALE) != 0) return -1;
-        return static_cast<float>(_face->glyph->advance.x) / static_cast<float>(_face->units_per_EM);
+    Metrics Measure(char32_t character) override {
+        if (_isKorean && IsChineseOrJapanese(character)) return {};
+        if (!Open() || FT_Get_Char_Index(_face, character) == 0) return {};
+        if (FT_Load_Char(_face, character, FT_LOAD_NO_SCALE) != 0) return {};
+        const FT_Glyph_Metrics& metrics = _face->glyph->metrics;
+        const auto em = static_cast<float>(_face->units_per_EM);
+        const float advance = static_cast<float>(_face->glyph->advance.x) / em;
+        const float ink = static_cast<float>(metrics.horiBearingX + metrics.width) / em;
+        // Bold strokes grow into it by about half a grid pixel.
+        const float widening = _isBold && _gridSize > 0 ? 0.5f / static_cast<float>(_gridSize) : 0;
+        return {advance, metrics.width > 0 ? advance - ink - widening : advance};
     }
 
     GlyphPicture Rasterise(char32_t character, int pixels) override {

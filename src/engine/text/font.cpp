@@ -26,12 +26,25 @@ std::shared_ptr<Face> ParseFace(const json& face) {
     return shared = sheet ? MakeSheetFace(sheet) : nullptr;
 }
 
-Font ParseFont(const json& font) {
-    std::vector<std::shared_ptr<Face>> faces;
-    for (const json& entry : font.at("faces")) {
-        if (auto face = ParseFace(entry)) faces.push_back(std::move(face));
+// "forms" names, for each language that has its own, another file drawn in the same way.
+FaceSlot ParseSlot(const json& entry) {
+    json plain = entry;
+    plain.erase("forms");
+    FaceSlot slot{ParseFace(plain), {}};
+    const json forms = entry.value("forms", json::object());
+    for (const auto& [language, file] : forms.items()) {
+        plain["file"] = file;
+        slot.forms.emplace(language, ParseFace(plain));
     }
-    return Font(std::move(faces));
+    return slot;
+}
+
+Font ParseFont(const json& font) {
+    std::vector<FaceSlot> slots;
+    for (const json& entry : font.at("faces")) {
+        if (FaceSlot slot = ParseSlot(entry); slot.face) slots.push_back(std::move(slot));
+    }
+    return Font(std::move(slots));
 }
 
 GlyphSet ParseGlyphSet(const json& set) {
@@ -53,13 +66,31 @@ std::shared_ptr<const T> Load(std::string_view path, std::string_view extension,
     return asset;
 }
 
+std::string& CurrentLanguage() {
+    static std::string language;
+    return language;
+}
+
 }  // namespace
 
+Face& FaceSlot::For(std::string_view language) const {
+    const auto form = forms.find(language);
+    return form != forms.end() ? *form->second : *face;
+}
+
 Face* Font::FaceFor(char32_t character) const {
-    for (const auto& face : _faces) {
-        if (face->Has(character)) return face.get();
+    for (const FaceSlot& slot : _slots) {
+        if (Face& face = slot.For(TextLanguage()); face.Has(character)) return &face;
     }
     return nullptr;
+}
+
+void SetTextLanguage(std::string_view language) {
+    CurrentLanguage() = language;
+}
+
+const std::string& TextLanguage() {
+    return CurrentLanguage();
 }
 
 FontPtr LoadFont(std::string_view path) {

@@ -11,17 +11,22 @@ class SheetFace : public Face {
 public:
     explicit SheetFace(SpritePtr sheet) : _sheet(std::move(sheet)), _cell(_sheet->Layout().texels.x / kColumns) {}
 
+    // Its letters keep one cell pixel after their ink, so beside a glyph of another face they keep as much.
+    float Lead() const override { return Pixel(); }
+
 private:
-    float Measure(char32_t character) override {
-        if (character < ' ' || character > '~') return -1;
-        if (character == ' ') return 0.5f;
+    Metrics Measure(char32_t character) override {
+        if (character < ' ' || character > '~') return {};
+        if (character == ' ') return {0.5f, 0.5f};
         const Bitmap cell = Cell(character);
         int width = 0;
         for (int y = 0; y < _cell; ++y) {
             for (int x = width; x < _cell; ++x) width = cell.At(x, y).a > 0 ? x + 1 : width;
         }
-        return static_cast<float>(width + 1) / static_cast<float>(_cell);
+        return {static_cast<float>(width) * Pixel() + Pixel(), Pixel()};
     }
+
+    float Pixel() const { return 1 / static_cast<float>(_cell); }
 
     // The cell's last row lies below the baseline.
     GlyphPicture Rasterise(char32_t character, int pixels) override {

@@ -82,7 +82,8 @@ const TextLayout& Text::LaidOut(float unit) const {
                             .box = Self().Size() / unit,
                             .alignment = ShareOfBox(Alignment),
                             .wraps = Wraps,
-                            .shrinks = ShrinksToFit};
+                            .shrinks = ShrinksToFit,
+                            .language = TextLanguage()};
     if (!_layout) _layout = std::make_unique<TextLayout>();
     if (std::exchange(_hasChanged, false) || rules != _layout->Rules()) _layout->Arrange(_text, rules);
     return *_layout;

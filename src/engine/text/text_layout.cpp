@@ -18,6 +18,12 @@ float NextSmaller(float size) {
     return size > kSmallPrint ? std::ceil(size / 2 - 1) * 2 : size * 0.9f;
 }
 
+float LeadBetween(const PlacedSymbol& before, const PlacedSymbol& placed) {
+    const bool meetsAnotherFace = placed.face && before.face && placed.face != before.face;
+    if (!meetsAnotherFace || IsSpace(placed.symbol.character)) return 0;
+    return std::max(0.0f, placed.size * placed.face->Lead() - before.size * before.face->Tail(before.symbol.character));
+}
+
 }  // namespace
 
 void TextLayout::Arrange(std::string_view text, const LayoutRules& rules) {
@@ -44,7 +50,11 @@ bool TextLayout::Overflows() const {
 void TextLayout::Flow(float scale) {
     _scale = scale;
     _placed.clear();
-    for (const Symbol& symbol : _symbols) _placed.push_back(Measure(symbol, scale));
+    for (const Symbol& symbol : _symbols) {
+        PlacedSymbol placed = Measure(symbol, scale);
+        if (!_placed.empty()) placed.lead = LeadBetween(_placed.back(), placed);
+        _placed.push_back(placed);
+    }
 
     _size = Vec2(0);
     _splitsWord = false;
@@ -76,7 +86,7 @@ std::size_t TextLayout::EndOfLine(std::size_t first) {
     for (std::size_t i = first; i < _placed.size(); ++i) {
         const char32_t character = _placed[i].symbol.character;
         if (character == '\n') return i + 1;
-        width += _placed[i].advance;
+        width += (i > first ? _placed[i].lead : 0) + _placed[i].advance;
         if (!wraps || i == first) continue;
         if (CanBreakBetween(_placed[i - 1].symbol.character, character)) lastBreak = i;
         if (width <= _rules.box.x + kTolerance || IsSpace(character)) continue;
@@ -94,6 +104,7 @@ void TextLayout::PlaceLine(std::size_t first, std::size_t end) {
     float height = 0;
     for (PlacedSymbol& placed : line) {
         const bool isLineEnd = placed.symbol.character == '\n';
+        if (&placed != &line.front()) pen += placed.lead;
         placed.pen.x = pen;
         pen += placed.advance;
         if (!isLineEnd && !IsSpace(placed.symbol.character)) width = pen;

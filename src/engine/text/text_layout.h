@@ -17,6 +17,8 @@ struct LayoutRules {
     Vec2 alignment{0};
     bool wraps = false;
     bool shrinks = false;
+    // Of the texts, which may choose other faces.
+    std::string language;
 
     bool operator==(const LayoutRules&) const = default;
 };
@@ -28,6 +30,8 @@ struct PlacedSymbol {
     const Sprite* sprite = nullptr;
     float size = 0;
     float advance = 0;
+    // Before it, kept from a glyph of another face unless it begins a line.
+    float lead = 0;
     // On the baseline, from the box's bottom left.
     Vec2 pen{0};
 };

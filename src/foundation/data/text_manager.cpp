@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/text/font.h"
 #include "foundation/core/strings.h"
 #include "foundation/data/csv_manager.h"
 #include "foundation/data/globals.h"
@@ -26,6 +27,16 @@ std::string_view TablePathOf(LanguageTag language) {
         case LanguageTag::China_gan: return "Text/Localization_china_gan";
         case LanguageTag::China_bun: return "Text/Localization_china_bun";
         default: return "Text/Localization";
+    }
+}
+
+std::string_view CodeOf(LanguageTag language) {
+    switch (language) {
+        case LanguageTag::English: return "en";
+        case LanguageTag::Japen: return "ja";
+        case LanguageTag::China_gan: return "zh-Hans";
+        case LanguageTag::China_bun: return "zh-Hant";
+        default: return "ko";
     }
 }
 
@@ -72,6 +83,7 @@ void TextManager::ChooseLanguage() {
 
 void TextManager::LoadLocalizeFire() {
     LocalizeText = CsvManager::Read(TablePathOf(SystemLanguage));
+    SetTextLanguage(CodeOf(SystemLanguage));
 }
 
 std::string TextManager::GetSkillInfoText(int skill, int level) const {

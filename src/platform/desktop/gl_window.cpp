@@ -18,6 +18,13 @@ extern "C" int dlclose(void*) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1";
 }
+
+// Watching thread-local lookups, the leak check takes a driver's block that the checked allocator placed just past a
+// page's start for one of an old C library's own, reads its bounds from before it, and crashes at exit. Left alone, the
+// block is scanned as any other allocation.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace qv {

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/text/face.h"
 #include "engine/text/glyph_picture.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/utf8.h"
@@ -92,18 +93,78 @@ TEST_F(TextTest, EveryFontCoversTheFiveLanguages) {
     }
 }
 
-// Glyphs enlarged after they are made lose the gaps between dense strokes; made for the zoomed size they keep them.
-TEST_F(TextTest, AZoomOnTheTextsOwnObjectDrawsItAsTheZoomedSize) {
-    constexpr glm::ivec2 kScreen{720, 1280};
+// On a screen of the canvas's own size, where a canvas unit is a pixel.
+class DrawnTextTest : public TextTest {
+protected:
+    static constexpr glm::ivec2 kScreen{720, 1280};
+
+    std::vector<std::uint8_t> Drawn() {
+        renderer.Draw({0, 0, kScreen.x, kScreen.y});
+        return screen.ReadPixels();
+    }
+
+    // The blank columns before the last run of inked ones.
+    int GapBeforeLastStroke() {
+        const std::vector<std::uint8_t> pixels = Drawn();
+        std::vector<bool> inked(kScreen.x);
+        for (std::size_t i = 0; i < pixels.size(); i += 4)
+            inked[i / 4 % kScreen.x] = inked[i / 4 % kScreen.x] || pixels[i] > 127;
+        int x = kScreen.x - 1;
+        while (x > 0 && !inked[x]) --x;
+        while (x > 0 && inked[x]) --x;
+        int gap = 0;
+        for (; x > 0 && !inked[x]; --x) ++gap;
+        return gap;
+    }
+
     OffscreenCanvas screen{kScreen};
     Renderer renderer;
+};
+
+// Chinese and Japanese write 戻 differently; every font that falls back to the pixel face follows the language.
+TEST_F(DrawnTextTest, JapaneseTextTakesTheJapaneseFormsOfThePixelFace) {
+    Text& label = Label("戻");
+    const auto drawnIn = [&](std::string_view language) {
+        SetTextLanguage(language);
+        return Drawn();
+    };
+    for (const std::string name : {"NanumGothicBold", "NanumGothic", "PressStart2PRegular2", "DungGeunMo"}) {
+        label.Font = LoadFont("Fonts & Materials/" + name);
+        const auto chinese = drawnIn("zh-Hans");
+        EXPECT_TRUE(drawnIn("ja") != chinese) << name;
+        EXPECT_TRUE(drawnIn("zh-Hant") == chinese) << name;
+    }
+    SetTextLanguage("");
+}
+
+// The arcade sheet's letters keep one cell pixel after their ink, and its punctuation keeps at least as much after a
+// syllable, give or take the pixel that bold strokes grow by at some sizes.
+TEST_F(DrawnTextTest, ArcadePunctuationKeepsTheRoomAfterASyllableThatItHasAfterALetter) {
+    Text& label = Label("");
+    label.Font = LoadFont("Fonts & Materials/PressStart2PRegular2");
+    const auto gap = [&](std::string_view text) {
+        label.SetText(text);
+        return GapBeforeLastStroke();
+    };
+    for (const float size : {16, 32, 48}) {
+        label.FontSize = size;
+        for (const auto& [syllable, letter] : {std::pair{"랑:", "E:"}, {"료!", "E!"}}) {
+            const int room = gap(letter);
+            EXPECT_GE(gap(syllable), room) << syllable << size;
+            EXPECT_LE(gap(syllable), room + 1) << syllable << size;
+        }
+    }
+}
+
+// Glyphs enlarged after they are made lose the gaps between dense strokes; made for the zoomed size they keep them.
+TEST_F(DrawnTextTest, AZoomOnTheTextsOwnObjectDrawsItAsTheZoomedSize) {
     const auto drawn = [&](float size, float zoom) {
         Text& label = Label("謝臨禮");
         label.FontSize = size;
         label.Self().SetLocalScale(zoom);
-        renderer.Draw({0, 0, kScreen.x, kScreen.y});
+        auto pixels = Drawn();
         label.Self().SetActive(false);
-        return screen.ReadPixels();
+        return pixels;
     };
     const auto plain = drawn(32, 1);
     EXPECT_TRUE(plain != drawn(16, 1));
