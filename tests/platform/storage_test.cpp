@@ -385,32 +385,70 @@ TEST_F(Storage, AFolderRemovedOrMovedWhileInUseIsMadeAgainWithAllThatWasSaved) {
     }
 }
 
-// The log of another database reads over the player's pages as a whole database that lacks the store's table.
-TEST_F(Storage, AForeignLogIsDamageAndLeavesThePlayersPagesAside) {
+// The log of another database reads over the player's pages as a whole database that lacks the store's table. The
+// player's file holds every save, and is read without it; the log is kept as it was.
+TEST_F(Storage, AForeignLogIsSetAsideAndThePlayersFileIsKept) {
     {
         PreferenceStore store(file, presenter);
-        store.SetInt("money", 7);
+        store.SetInt("money", 12345);
+        store.SetInt("clear_stage0", 37);
         store.Save();
     }
     const std::filesystem::path other = folder.path / "other.db";
     {
         SqlConnection sql(other.string(), SqlConnection::Access::ReadWrite);
         sql.RunScript("PRAGMA journal_mode = WAL; CREATE TABLE notes (text); INSERT INTO notes VALUES ('theirs')");
+        WriteWholeFile(Wal(), *ReadWholeFile(other.string() + "-wal"));
     }
-    WriteWholeFile(Wal(), *ReadWholeFile(other.string() + "-wal"));
-    const std::string players = *ReadWholeFile(file);
+    const std::string strangers = *ReadWholeFile(Wal());
     {
         PreferenceStore store(file, presenter);
-        EXPECT_EQ(store.GetInt("money", -1), -1);
-        store.SetInt("money", 1);
+        EXPECT_EQ(store.GetInt("money", -1), 12345);
+        EXPECT_EQ(store.GetInt("clear_stage0", -1), 37);
+        store.SetInt("money", 12346);
         store.Save();
     }
     EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveDamaged));
-    EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-1"), players);
-    EXPECT_EQ(PreferenceStore(file, presenter).GetInt("money"), 1);
-    const std::filesystem::path kept = folder.path / "kept.db";
-    WriteWholeFile(kept, players);
-    EXPECT_EQ(PreferenceStore(kept, presenter).GetInt("money"), 7);
+    EXPECT_EQ(ReadWholeFile(Wal() + ".damaged-1"), strangers);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+    const PreferenceStore next(file, presenter);
+    EXPECT_EQ(next.GetInt("money"), 12346);
+    EXPECT_EQ(next.GetInt("clear_stage0"), 37);
+    EXPECT_THAT(notices.shown, testing::SizeIs(1));
+}
+
+// A later version that adds a table finds it missing from every file, with or without a log that a killed process left.
+TEST_F(Storage, ATableAddedLaterIsMadeAndTheFileKept) {
+    constexpr char kWithATableMore[] = R"(
+        CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID;
+        CREATE TABLE IF NOT EXISTS medals (name TEXT PRIMARY KEY) WITHOUT ROWID;
+        SELECT key, value, name FROM preferences, medals LIMIT 0)";
+    for (const bool isKilled : {false, true}) {
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        const auto save = [this, isKilled] {
+            PreferenceStore store(file, presenter);
+            store.SetInt("money", 7);
+            store.Save();
+            if (isKilled) raise(SIGKILL);
+        };
+        SCOPED_TRACE(isKilled ? "killed" : "closed");
+        if (isKilled) {
+            EXPECT_EXIT(save(), testing::KilledBySignal(SIGKILL), "");
+        } else {
+            save();
+        }
+        {
+            Database later(file, kWithATableMore, presenter);
+            const auto money = later.Read("SELECT value FROM preferences WHERE key = 'money'");
+            ASSERT_TRUE(money && money->size() == 1);
+            EXPECT_EQ(money->front().Integer(0), 7);
+            EXPECT_TRUE(later.Write([](SqlConnection& sql) { sql.RunScript("INSERT INTO medals VALUES ('gold')"); }));
+        }
+        EXPECT_EQ(PreferenceStore(file, presenter).GetInt("money", -1), 7);
+        EXPECT_FALSE(IsAnySetAside());
+        EXPECT_THAT(notices.shown, testing::IsEmpty());
+    }
 }
 
 // A pipe in place of the file or its log would stall the store's first read, or the read-only copy's opening. In place

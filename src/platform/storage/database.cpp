@@ -6,8 +6,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <set>
 
 namespace qv {
 namespace {
@@ -81,6 +83,17 @@ struct ScratchFolder {
     std::filesystem::path path;
 };
 
+std::set<std::string> TablesOf(SqlConnection& sql) {
+    std::set<std::string> names;
+    for (const SqlRow& row : sql.Run("SELECT name FROM sqlite_schema WHERE type = 'table'")) names.insert(row.Text(0));
+    return names;
+}
+
+// The file is whole, but the log beside it belongs to another database.
+struct ForeignLog : SqlError {
+    ForeignLog() : SqlError(SQLITE_CORRUPT, "its log hides its tables") {}
+};
+
 std::string UnusedName(const std::filesystem::path& file) {
     std::error_code error;
     for (int number = 1;; ++number) {
@@ -104,6 +117,11 @@ Database::Database(std::filesystem::path file, const char* schema, PresenterSlot
 void Database::Open() {
     try {
         Retrying(_file, [this] { OpenFile(); });
+    } catch (const ForeignLog&) {
+        _sql.reset();
+        if (!SetAsideLog()) throw;
+        // With no log left beside it, the file alone is read, and set aside in its turn if it is damaged.
+        Open();
     } catch (const SqlError& error) {
         _sql.reset();
         if (!error.IsDamage() || !SetAside()) throw;
@@ -124,16 +142,20 @@ void Database::OpenFile() {
     _sql->RunScript("PRAGMA synchronous = NORMAL");
 }
 
-// A file that holds pages but lacks a table has lost it, as when the log of another database was read over it, and
-// what a save would write there must not take the place of the player's pages.
+// A table missing from the file is one that a later version added, and is made. The store never drops one, so a table
+// that the file read alone holds and the file read with its log lacks was hidden by the log of another database, which
+// must be neither merged into the player's pages nor written over.
 void Database::MakeTables() {
-    const bool holdsData = _sql->Run("PRAGMA page_count").at(0).Integer(0) > 1;
-    const auto version = [this] { return _sql->Run("PRAGMA schema_version").at(0).Integer(0); };
-    const std::int64_t before = version();
+    const auto tables = TablesOf(*_sql);
     _sql->Transact([&] {
         _sql->RunScript(_schema);
-        if (holdsData && version() != before) throw SqlError(SQLITE_CORRUPT, "a table is missing from it");
+        if (TablesOf(*_sql) != tables && IsAnyHiddenByTheLog(tables)) throw ForeignLog();
     });
+}
+
+bool Database::IsAnyHiddenByTheLog(const std::set<std::string>& tables) const {
+    SqlConnection alone(_file.string(), SqlConnection::Access::Frozen);
+    return !std::ranges::includes(tables, TablesOf(alone));
 }
 
 void Database::OpenCopyInMemory() {
@@ -150,7 +172,7 @@ void Database::OpenCopyInMemory() {
 
 void Database::CopyFileInto(SqlConnection& memory) const {
     if (IsNoRegularFile(_file)) throw SqlError(SQLITE_CANTOPEN, "it is no regular file");
-    const std::string log = _file.string() + "-wal";
+    const std::string log = Log();
     std::error_code error;
     // A log that is no regular file has no size, and is left unread: every save was merged into the file.
     if (std::filesystem::file_size(log, error) == 0 || error) {
@@ -176,8 +198,19 @@ bool Database::SetAside() {
     std::error_code error;
     std::filesystem::rename(_file, aside, error);
     if (error) return false;
-    std::filesystem::rename(_file.string() + "-wal", aside + "-wal", error);
+    std::filesystem::rename(Log(), aside + "-wal", error);
     LogError("{} is damaged; it is kept as {}, and a new one is begun", _file.string(), aside);
+    _presenter.Notify(Notice::SaveDamaged);
+    return true;
+}
+
+bool Database::SetAsideLog() {
+    const std::string aside = UnusedName(Log());
+    std::error_code error;
+    std::filesystem::rename(Log(), aside, error);
+    if (error) return false;
+    LogError("{} is the log of another database; it is kept as {}, and {} is read without it", Log(), aside,
+             _file.string());
     _presenter.Notify(Notice::SaveDamaged);
     return true;
 }
