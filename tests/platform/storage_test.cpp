@@ -1,3 +1,4 @@
+#include "platform/log.h"
 #include "platform/presenter.h"
 #include "platform/startup_error.h"
 #include "platform/storage/data_folder.h"
@@ -9,12 +10,14 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <linux/fs.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +46,16 @@ bool Freeze(const std::filesystem::path& path, bool isFrozen) {
     isDone = isDone && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
     close(file);
     return isDone;
+}
+
+// Takes from this process the superuser's power to pass over the modes of files and folders, so that they bind it as
+// they bind an ordinary user.
+void ObeyFileModes() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
+    syscall(SYS_capget, &header, rights.data());
+    rights[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+    syscall(SYS_capset, &header, rights.data());
 }
 
 struct Storage : testing::Test {
@@ -203,6 +216,59 @@ TEST_F(Storage, ASaveThatFindsTheDiskFullIsMadeUpByTheNext) {
         store.Save();
     }
     EXPECT_EQ(PreferenceStore(file, presenter).GetInt("money"), 5);
+}
+
+// A fault that passes fails only the saves made while it lasts, with its reason in the log; the next save stores all.
+TEST_F(Storage, ASaveThatFailsForAWhileIsMadeUpByTheNext) {
+    const std::filesystem::path data = folder.path / "data";
+    const std::filesystem::path inData = data / file.filename();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    struct Fault {
+        const char* name;
+        std::function<void()> begin;
+        std::function<void()> end;
+        const char* reason;
+    };
+    const Fault faults[] = {
+        {"a folder that may not be looked into", [&] { chmod(data.c_str(), 0); }, [&] { chmod(data.c_str(), 0755); },
+         "Permission denied"},
+        {"a folder removed that may not be made again",
+         [&] { std::filesystem::remove_all(data), chmod(folder.path.c_str(), 0555); },
+         [&] { chmod(folder.path.c_str(), 0755); }, "Permission denied"},
+        {"a file removed on a full disk",
+         [&] { std::filesystem::remove_all(data), std::signal(SIGXFSZ, SIG_IGN), setrlimit(RLIMIT_FSIZE, &full); },
+         [&] { setrlimit(RLIMIT_FSIZE, &usual); }, "disk I/O error"},
+    };
+    for (const Fault& fault : faults) {
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directory(data);
+        const auto play = [&] {
+            ObeyFileModes();
+            // Kept here, since a full disk refuses the standard error's file too.
+            std::string log;
+            ObserveLog([&](LogLevel, std::string_view line) { log.append(line).append("\n"); });
+            {
+                PreferenceStore store(inData, presenter);
+                store.SetInt("money", 7);
+                store.Save();
+                fault.begin();
+                store.SetInt("money", 8);
+                store.Save();
+                fault.end();
+                store.SetInt("level", 2);
+                store.Save();
+            }
+            const PreferenceStore next(inData, presenter);
+            const bool isKept = next.GetInt("money") == 8 && next.GetInt("level") == 2;
+            const bool isToldOnce = notices.shown == std::vector{Notice::SaveFailed};
+            const bool isTrue = log.find(fault.reason) != std::string::npos && log.find("place") == std::string::npos;
+            std::fputs(log.c_str(), stderr);
+            _exit(isKept && isToldOnce && isTrue ? 0 : 1);
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(0), "") << fault.name;
+    }
 }
 
 TEST_F(Storage, PlayGoesOnWithoutAFolder) {

@@ -109,6 +109,7 @@ Database::Database(std::filesystem::path file, const char* schema, PresenterSlot
     try {
         Open();
     } catch (const SqlError& error) {
+        _isOnDisk = false;
         ReportFault("open", error.what());
         OpenCopyInMemory();
     }
@@ -219,8 +220,8 @@ std::optional<std::vector<SqlRow>> Database::Read(const char* statement, std::in
     try {
         return Retrying(_file, [&] { return _sql->Run(statement, parameters); });
     } catch (const SqlError& error) {
-        ReportFault("read", error.what());
         _isOnDisk = false;
+        ReportFault("read", error.what());
         return std::nullopt;
     }
 }
@@ -240,29 +241,34 @@ bool Database::Write(const std::function<void(SqlConnection&)>& work) {
 }
 
 // What was saved lives on in the open connection when the file is gone from the folder; a file that has taken its place
-// may be the player's own, and is left as it is.
+// may be the player's own, and is left as it is. A folder that may not be looked into for a while hides the file as
+// well, and the next save looks again.
 bool Database::WriteAnew() {
     std::error_code error;
-    if (std::filesystem::exists(_file, error) || error) {
-        ReportFault("write", "another file has taken its place, and is left as it is");
-        _isOnDisk = false;
+    const bool isReplaced = std::filesystem::exists(_file, error);
+    // Its folder may have gone with it.
+    if (!error && !isReplaced) std::filesystem::create_directories(_file.parent_path(), error);
+    if (isReplaced) _isOnDisk = false;
+    if (isReplaced || error) {
+        ReportFault("write",
+                    isReplaced ? "another file has taken its place, and is left as it is" : error.message().c_str());
         return false;
     }
-    LogWarning("{} was removed or moved away while the game ran; it is written anew with all that was saved",
-               _file.string());
-    // Its folder may have gone with it.
-    std::filesystem::create_directories(_file.parent_path(), error);
     SqlConnection gone = std::move(*_sql);
     try {
         OpenFile();
         _sql->CopyFrom(gone);
-        return true;
     } catch (const SqlError& fault) {
-        ReportFault("write", fault.what());
+        // What was begun is removed, lest the next save take it for a file that has taken the place of this one.
         _sql.emplace(std::move(gone));
-        _isOnDisk = false;
+        std::filesystem::remove(Log(), error);
+        std::filesystem::remove(_file, error);
+        ReportFault("write", fault.what());
         return false;
     }
+    LogWarning("{} was removed or moved away while the game ran; it is written anew with all that was saved",
+               _file.string());
+    return true;
 }
 
 // Each save waits for the disk here, twice or so: without that, a power cut just after a merge could leave pages of the
@@ -289,7 +295,8 @@ void Database::Settle() {
 void Database::ReportFault(const char* doing, const char* reason) {
     if (_isFaultReported) return;
     _isFaultReported = true;
-    LogError("cannot {} {}: {}; play goes on, but progress is not saved", doing, _file.string(), reason);
+    const char* outcome = _isOnDisk ? "the next save tries again" : "progress is not saved";
+    LogError("cannot {} {}: {}; play goes on, and {}", doing, _file.string(), reason, outcome);
     _presenter.Notify(Notice::SaveFailed);
 }
 
