@@ -5,6 +5,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"
 #include "playtest/temporary_folder.h"
+#include "support/failing_files.h"
 #include "support/failing_reads.h"
 
 #include <fcntl.h>
@@ -560,6 +561,28 @@ TEST_F(Storage, AWholeFileNeverWaitsOnAPipe) {
         };
         EXPECT_EXIT(readAndWrite(), testing::ExitedWithCode(0), "") << pipe;
     }
+}
+
+// A file cut while it is read ends before the size that it was found to have, and a close that fails may have lost what
+// was written: neither is taken for a whole file, and the file that was there is left as it was.
+TEST_F(Storage, AWholeFileIsNoneWhenItsReadEndsEarlyOrItsCloseFails) {
+    constexpr unsigned kSecondsOfAStall = 10;
+    const std::filesystem::path picture = folder.path / "picture.png";
+    WriteWholeFile(picture, "the player's own");
+    const auto readCut = [&] {
+        alarm(kSecondsOfAStall);
+        FailingFiles disk;
+        disk.CutReadsAfter(4);
+        _exit(ReadWholeFile(picture) ? 1 : 0);
+    };
+    EXPECT_EXIT(readCut(), testing::ExitedWithCode(0), "");
+    {
+        FailingFiles disk;
+        disk.FailCloses();
+        EXPECT_FALSE(WriteWholeFile(picture, "png"));
+    }
+    EXPECT_EQ(ReadWholeFile(picture), "the player's own");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
 }
 
 // Gives an environment variable a value, or none, while it lives.
