@@ -89,7 +89,7 @@ std::set<std::string> TablesOf(SqlConnection& sql) {
     return names;
 }
 
-// The file is whole, but the log beside it belongs to another database.
+// The log beside the file belongs to another database.
 struct ForeignLog : SqlError {
     ForeignLog() : SqlError(SQLITE_CORRUPT, "its log hides its tables") {}
 };

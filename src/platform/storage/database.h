@@ -10,10 +10,11 @@ namespace qv {
 
 class PresenterSlot;
 
-// A SQLite file that never stops the game: a damaged one is set aside, one that cannot be read or written is left
-// as it is and only read from memory, and both are reported. A write goes to the write-ahead log, so that a killed
-// process leaves it whole, and is merged into the file at once, so that the file alone, as a copy or a reader that
-// may not write sees it, holds every save.
+// A SQLite file that never stops the game: a damaged one is set aside, and so is the log of another database beside it;
+// one that cannot be read or written is left as it is and only read from memory, a write that fails is tried again at
+// the next, and each is reported. A write goes to the write-ahead log, so that a killed process leaves it whole, and is
+// merged into the file at once, so that the file alone, as a copy or a reader that may not write sees it, holds every
+// save.
 class Database {
 public:
     // `schema` creates the tables that the file lacks, those of a new file or a table added later, and selects every
