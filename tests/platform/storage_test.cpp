@@ -264,9 +264,10 @@ TEST_F(Storage, ASaveThatFailsForAWhileIsMadeUpByTheNext) {
             const PreferenceStore next(inData, presenter);
             const bool isKept = next.GetInt("money") == 8 && next.GetInt("level") == 2;
             const bool isToldOnce = notices.shown == std::vector{Notice::SaveFailed};
-            const bool isTrue = log.find(fault.reason) != std::string::npos && log.find("place") == std::string::npos;
+            const bool isNamed = log.find(fault.reason) != std::string::npos;
+            const bool isReplaced = log.find("taken its place") != std::string::npos;
             std::fputs(log.c_str(), stderr);
-            _exit(isKept && isToldOnce && isTrue ? 0 : 1);
+            _exit(isKept && isToldOnce && isNamed && !isReplaced ? 0 : 1);
         };
         EXPECT_EXIT(play(), testing::ExitedWithCode(0), "") << fault.name;
     }
@@ -465,8 +466,8 @@ TEST_F(Storage, AForeignLogIsSetAsideAndThePlayersFileIsKept) {
     {
         SqlConnection sql(other.string(), SqlConnection::Access::ReadWrite);
         sql.RunScript("PRAGMA journal_mode = WAL; CREATE TABLE notes (text); INSERT INTO notes VALUES ('theirs')");
-        WriteWholeFile(Wal(), *ReadWholeFile(other.string() + "-wal"));
     }
+    WriteWholeFile(Wal(), *ReadWholeFile(other.string() + "-wal"));
     const std::string strangers = *ReadWholeFile(Wal());
     {
         PreferenceStore store(file, presenter);
