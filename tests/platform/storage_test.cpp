@@ -1,20 +1,24 @@
+#include "platform/log.h"
 #include "platform/presenter.h"
 #include "platform/startup_error.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"
 #include "playtest/temporary_folder.h"
+#include "support/failing_files.h"
 #include "support/failing_reads.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <linux/fs.h>
 #include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +47,16 @@ bool Freeze(const std::filesystem::path& path, bool isFrozen) {
     isDone = isDone && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
     close(file);
     return isDone;
+}
+
+// Takes from this process the superuser's power to pass over the modes of files and folders, so that they bind it as
+// they bind an ordinary user.
+void ObeyFileModes() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> rights{};
+    syscall(SYS_capget, &header, rights.data());
+    rights[0].effective &= ~(1U << CAP_DAC_OVERRIDE | 1U << CAP_DAC_READ_SEARCH);
+    syscall(SYS_capset, &header, rights.data());
 }
 
 struct Storage : testing::Test {
@@ -203,6 +217,60 @@ TEST_F(Storage, ASaveThatFindsTheDiskFullIsMadeUpByTheNext) {
         store.Save();
     }
     EXPECT_EQ(PreferenceStore(file, presenter).GetInt("money"), 5);
+}
+
+// A fault that passes fails only the saves made while it lasts, with its reason in the log; the next save stores all.
+TEST_F(Storage, ASaveThatFailsForAWhileIsMadeUpByTheNext) {
+    const std::filesystem::path data = folder.path / "data";
+    const std::filesystem::path inData = data / file.filename();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    struct Fault {
+        const char* name;
+        std::function<void()> begin;
+        std::function<void()> end;
+        const char* reason;
+    };
+    const Fault faults[] = {
+        {"a folder that may not be looked into", [&] { chmod(data.c_str(), 0); }, [&] { chmod(data.c_str(), 0755); },
+         "Permission denied"},
+        {"a folder removed that may not be made again",
+         [&] { std::filesystem::remove_all(data), chmod(folder.path.c_str(), 0555); },
+         [&] { chmod(folder.path.c_str(), 0755); }, "Permission denied"},
+        {"a file removed on a full disk",
+         [&] { std::filesystem::remove_all(data), std::signal(SIGXFSZ, SIG_IGN), setrlimit(RLIMIT_FSIZE, &full); },
+         [&] { setrlimit(RLIMIT_FSIZE, &usual); }, "disk I/O error"},
+    };
+    for (const Fault& fault : faults) {
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directory(data);
+        const auto play = [&] {
+            ObeyFileModes();
+            // Kept here, since a full disk refuses the standard error's file too.
+            std::string log;
+            ObserveLog([&](LogLevel, std::string_view line) { log.append(line).append("\n"); });
+            {
+                PreferenceStore store(inData, presenter);
+                store.SetInt("money", 7);
+                store.Save();
+                fault.begin();
+                store.SetInt("money", 8);
+                store.Save();
+                fault.end();
+                store.SetInt("level", 2);
+                store.Save();
+            }
+            const PreferenceStore next(inData, presenter);
+            const bool isKept = next.GetInt("money") == 8 && next.GetInt("level") == 2;
+            const bool isToldOnce = notices.shown == std::vector{Notice::SaveFailed};
+            const bool isNamed = log.find(fault.reason) != std::string::npos;
+            const bool isReplaced = log.find("taken its place") != std::string::npos;
+            std::fputs(log.c_str(), stderr);
+            _exit(isKept && isToldOnce && isNamed && !isReplaced ? 0 : 1);
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(0), "") << fault.name;
+    }
 }
 
 TEST_F(Storage, PlayGoesOnWithoutAFolder) {
@@ -385,11 +453,13 @@ TEST_F(Storage, AFolderRemovedOrMovedWhileInUseIsMadeAgainWithAllThatWasSaved) {
     }
 }
 
-// The log of another database reads over the player's pages as a whole database that lacks the store's table.
-TEST_F(Storage, AForeignLogIsDamageAndLeavesThePlayersPagesAside) {
+// The log of another database reads over the player's pages as a whole database that lacks the store's table. The
+// player's file holds every save, and is read without it; the log is kept as it was.
+TEST_F(Storage, AForeignLogIsSetAsideAndThePlayersFileIsKept) {
     {
         PreferenceStore store(file, presenter);
-        store.SetInt("money", 7);
+        store.SetInt("money", 12345);
+        store.SetInt("clear_stage0", 37);
         store.Save();
     }
     const std::filesystem::path other = folder.path / "other.db";
@@ -398,19 +468,55 @@ TEST_F(Storage, AForeignLogIsDamageAndLeavesThePlayersPagesAside) {
         sql.RunScript("PRAGMA journal_mode = WAL; CREATE TABLE notes (text); INSERT INTO notes VALUES ('theirs')");
     }
     WriteWholeFile(Wal(), *ReadWholeFile(other.string() + "-wal"));
-    const std::string players = *ReadWholeFile(file);
+    const std::string strangers = *ReadWholeFile(Wal());
     {
         PreferenceStore store(file, presenter);
-        EXPECT_EQ(store.GetInt("money", -1), -1);
-        store.SetInt("money", 1);
+        EXPECT_EQ(store.GetInt("money", -1), 12345);
+        EXPECT_EQ(store.GetInt("clear_stage0", -1), 37);
+        store.SetInt("money", 12346);
         store.Save();
     }
     EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveDamaged));
-    EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-1"), players);
-    EXPECT_EQ(PreferenceStore(file, presenter).GetInt("money"), 1);
-    const std::filesystem::path kept = folder.path / "kept.db";
-    WriteWholeFile(kept, players);
-    EXPECT_EQ(PreferenceStore(kept, presenter).GetInt("money"), 7);
+    EXPECT_EQ(ReadWholeFile(Wal() + ".damaged-1"), strangers);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+    const PreferenceStore next(file, presenter);
+    EXPECT_EQ(next.GetInt("money"), 12346);
+    EXPECT_EQ(next.GetInt("clear_stage0"), 37);
+    EXPECT_THAT(notices.shown, testing::SizeIs(1));
+}
+
+// A later version that adds a table finds it missing from every file, with or without a log that a killed process left.
+TEST_F(Storage, ATableAddedLaterIsMadeAndTheFileKept) {
+    constexpr char kWithATableMore[] = R"(
+        CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID;
+        CREATE TABLE IF NOT EXISTS medals (name TEXT PRIMARY KEY) WITHOUT ROWID;
+        SELECT key, value, name FROM preferences, medals LIMIT 0)";
+    for (const bool isKilled : {false, true}) {
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        const auto save = [this, isKilled] {
+            PreferenceStore store(file, presenter);
+            store.SetInt("money", 7);
+            store.Save();
+            if (isKilled) raise(SIGKILL);
+        };
+        SCOPED_TRACE(isKilled ? "killed" : "closed");
+        if (isKilled) {
+            EXPECT_EXIT(save(), testing::KilledBySignal(SIGKILL), "");
+        } else {
+            save();
+        }
+        {
+            Database later(file, kWithATableMore, presenter);
+            const auto money = later.Read("SELECT value FROM preferences WHERE key = 'money'");
+            ASSERT_TRUE(money && money->size() == 1);
+            EXPECT_EQ(money->front().Integer(0), 7);
+            EXPECT_TRUE(later.Write([](SqlConnection& sql) { sql.RunScript("INSERT INTO medals VALUES ('gold')"); }));
+        }
+        EXPECT_EQ(PreferenceStore(file, presenter).GetInt("money", -1), 7);
+        EXPECT_FALSE(IsAnySetAside());
+        EXPECT_THAT(notices.shown, testing::IsEmpty());
+    }
 }
 
 // A pipe in place of the file or its log would stall the store's first read, or the read-only copy's opening. In place
@@ -456,6 +562,28 @@ TEST_F(Storage, AWholeFileNeverWaitsOnAPipe) {
         };
         EXPECT_EXIT(readAndWrite(), testing::ExitedWithCode(0), "") << pipe;
     }
+}
+
+// A file cut while it is read ends before the size that it was found to have, and a close that fails may have lost what
+// was written: neither is taken for a whole file, and the file that was there is left as it was.
+TEST_F(Storage, AWholeFileIsNoneWhenItsReadEndsEarlyOrItsCloseFails) {
+    constexpr unsigned kSecondsOfAStall = 10;
+    const std::filesystem::path picture = folder.path / "picture.png";
+    WriteWholeFile(picture, "the player's own");
+    const auto readCut = [&] {
+        alarm(kSecondsOfAStall);
+        FailingFiles disk;
+        disk.CutReadsAfter(4);
+        _exit(ReadWholeFile(picture) ? 1 : 0);
+    };
+    EXPECT_EXIT(readCut(), testing::ExitedWithCode(0), "");
+    {
+        FailingFiles disk;
+        disk.FailCloses();
+        EXPECT_FALSE(WriteWholeFile(picture, "png"));
+    }
+    EXPECT_EQ(ReadWholeFile(picture), "the player's own");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1);
 }
 
 // Gives an environment variable a value, or none, while it lives.

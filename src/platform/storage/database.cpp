@@ -6,8 +6,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <set>
 
 namespace qv {
 namespace {
@@ -81,6 +83,17 @@ struct ScratchFolder {
     std::filesystem::path path;
 };
 
+std::set<std::string> TablesOf(SqlConnection& sql) {
+    std::set<std::string> names;
+    for (const SqlRow& row : sql.Run("SELECT name FROM sqlite_schema WHERE type = 'table'")) names.insert(row.Text(0));
+    return names;
+}
+
+// The log beside the file belongs to another database.
+struct ForeignLog : SqlError {
+    ForeignLog() : SqlError(SQLITE_CORRUPT, "its log hides its tables") {}
+};
+
 std::string UnusedName(const std::filesystem::path& file) {
     std::error_code error;
     for (int number = 1;; ++number) {
@@ -96,6 +109,7 @@ Database::Database(std::filesystem::path file, const char* schema, PresenterSlot
     try {
         Open();
     } catch (const SqlError& error) {
+        _isOnDisk = false;
         ReportFault("open", error.what());
         OpenCopyInMemory();
     }
@@ -104,6 +118,11 @@ Database::Database(std::filesystem::path file, const char* schema, PresenterSlot
 void Database::Open() {
     try {
         Retrying(_file, [this] { OpenFile(); });
+    } catch (const ForeignLog&) {
+        _sql.reset();
+        if (!SetAsideLog()) throw;
+        // With no log left beside it, the file alone is read, and set aside in its turn if it is damaged.
+        Open();
     } catch (const SqlError& error) {
         _sql.reset();
         if (!error.IsDamage() || !SetAside()) throw;
@@ -124,16 +143,20 @@ void Database::OpenFile() {
     _sql->RunScript("PRAGMA synchronous = NORMAL");
 }
 
-// A file that holds pages but lacks a table has lost it, as when the log of another database was read over it, and
-// what a save would write there must not take the place of the player's pages.
+// A table missing from the file is one that a later version added, and is made. The store never drops one, so a table
+// that the file read alone holds and the file read with its log lacks was hidden by the log of another database, which
+// must be neither merged into the player's pages nor written over.
 void Database::MakeTables() {
-    const bool holdsData = _sql->Run("PRAGMA page_count").at(0).Integer(0) > 1;
-    const auto version = [this] { return _sql->Run("PRAGMA schema_version").at(0).Integer(0); };
-    const std::int64_t before = version();
+    const auto tables = TablesOf(*_sql);
     _sql->Transact([&] {
         _sql->RunScript(_schema);
-        if (holdsData && version() != before) throw SqlError(SQLITE_CORRUPT, "a table is missing from it");
+        if (TablesOf(*_sql) != tables && IsAnyHiddenByTheLog(tables)) throw ForeignLog();
     });
+}
+
+bool Database::IsAnyHiddenByTheLog(const std::set<std::string>& tables) const {
+    SqlConnection alone(_file.string(), SqlConnection::Access::Frozen);
+    return !std::ranges::includes(tables, TablesOf(alone));
 }
 
 void Database::OpenCopyInMemory() {
@@ -150,7 +173,7 @@ void Database::OpenCopyInMemory() {
 
 void Database::CopyFileInto(SqlConnection& memory) const {
     if (IsNoRegularFile(_file)) throw SqlError(SQLITE_CANTOPEN, "it is no regular file");
-    const std::string log = _file.string() + "-wal";
+    const std::string log = Log();
     std::error_code error;
     // A log that is no regular file has no size, and is left unread: every save was merged into the file.
     if (std::filesystem::file_size(log, error) == 0 || error) {
@@ -176,8 +199,19 @@ bool Database::SetAside() {
     std::error_code error;
     std::filesystem::rename(_file, aside, error);
     if (error) return false;
-    std::filesystem::rename(_file.string() + "-wal", aside + "-wal", error);
+    std::filesystem::rename(Log(), aside + "-wal", error);
     LogError("{} is damaged; it is kept as {}, and a new one is begun", _file.string(), aside);
+    _presenter.Notify(Notice::SaveDamaged);
+    return true;
+}
+
+bool Database::SetAsideLog() {
+    const std::string aside = UnusedName(Log());
+    std::error_code error;
+    std::filesystem::rename(Log(), aside, error);
+    if (error) return false;
+    LogError("{} is the log of another database; it is kept as {}, and {} is read without it", Log(), aside,
+             _file.string());
     _presenter.Notify(Notice::SaveDamaged);
     return true;
 }
@@ -186,8 +220,8 @@ std::optional<std::vector<SqlRow>> Database::Read(const char* statement, std::in
     try {
         return Retrying(_file, [&] { return _sql->Run(statement, parameters); });
     } catch (const SqlError& error) {
-        ReportFault("read", error.what());
         _isOnDisk = false;
+        ReportFault("read", error.what());
         return std::nullopt;
     }
 }
@@ -207,29 +241,34 @@ bool Database::Write(const std::function<void(SqlConnection&)>& work) {
 }
 
 // What was saved lives on in the open connection when the file is gone from the folder; a file that has taken its place
-// may be the player's own, and is left as it is.
+// may be the player's own, and is left as it is. A folder that may not be looked into for a while hides the file as
+// well, and the next save looks again.
 bool Database::WriteAnew() {
     std::error_code error;
-    if (std::filesystem::exists(_file, error) || error) {
-        ReportFault("write", "another file has taken its place, and is left as it is");
-        _isOnDisk = false;
+    const bool isReplaced = std::filesystem::exists(_file, error);
+    // Its folder may have gone with it.
+    if (!error && !isReplaced) std::filesystem::create_directories(_file.parent_path(), error);
+    if (isReplaced) _isOnDisk = false;
+    if (isReplaced || error) {
+        ReportFault("write",
+                    isReplaced ? "another file has taken its place, and is left as it is" : error.message().c_str());
         return false;
     }
-    LogWarning("{} was removed or moved away while the game ran; it is written anew with all that was saved",
-               _file.string());
-    // Its folder may have gone with it.
-    std::filesystem::create_directories(_file.parent_path(), error);
     SqlConnection gone = std::move(*_sql);
     try {
         OpenFile();
         _sql->CopyFrom(gone);
-        return true;
     } catch (const SqlError& fault) {
-        ReportFault("write", fault.what());
+        // What was begun is removed, lest the next save take it for a file that has taken the place of this one.
         _sql.emplace(std::move(gone));
-        _isOnDisk = false;
+        std::filesystem::remove(Log(), error);
+        std::filesystem::remove(_file, error);
+        ReportFault("write", fault.what());
         return false;
     }
+    LogWarning("{} was removed or moved away while the game ran; it is written anew with all that was saved",
+               _file.string());
+    return true;
 }
 
 // Each save waits for the disk here, twice or so: without that, a power cut just after a merge could leave pages of the
@@ -256,7 +295,8 @@ void Database::Settle() {
 void Database::ReportFault(const char* doing, const char* reason) {
     if (_isFaultReported) return;
     _isFaultReported = true;
-    LogError("cannot {} {}: {}; play goes on, but progress is not saved", doing, _file.string(), reason);
+    const char* outcome = _isOnDisk ? "the next save tries again" : "progress is not saved";
+    LogError("cannot {} {}: {}; play goes on, and {}", doing, _file.string(), reason, outcome);
     _presenter.Notify(Notice::SaveFailed);
 }
 

@@ -4,19 +4,21 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 
 namespace qv {
 
 class PresenterSlot;
 
-// A SQLite file that never stops the game: a damaged one is set aside, one that cannot be read or written is left
-// as it is and only read from memory, and both are reported. A write goes to the write-ahead log, so that a killed
-// process leaves it whole, and is merged into the file at once, so that the file alone, as a copy or a reader that
-// may not write sees it, holds every save.
+// A SQLite file that never stops the game: a damaged one is set aside, and so is the log of another database beside it;
+// one that cannot be read or written is left as it is and only read from memory, a write that fails is tried again at
+// the next, and each is reported. A write goes to the write-ahead log, so that a killed process leaves it whole, and is
+// merged into the file at once, so that the file alone, as a copy or a reader that may not write sees it, holds every
+// save.
 class Database {
 public:
-    // `schema` creates the tables of a new file and selects every column that will be read. A file that holds data but
-    // lacks one of the tables is damage, so a table added later needs a migration of its own.
+    // `schema` creates the tables that the file lacks, those of a new file or a table added later, and selects every
+    // column that will be read.
     Database(std::filesystem::path file, const char* schema, PresenterSlot& presenter);
 
     // Nothing when the read fails; from then on nothing is written, lest what could not be read be written over.
@@ -32,9 +34,12 @@ private:
     void Open();
     void OpenFile();
     void MakeTables();
+    bool IsAnyHiddenByTheLog(const std::set<std::string>& tables) const;
     void OpenCopyInMemory();
     void CopyFileInto(SqlConnection& memory) const;
     bool SetAside();
+    bool SetAsideLog();
+    std::string Log() const { return _file.string() + "-wal"; }
     bool WriteAnew();
     void MergeLog();
     void ReportFault(const char* doing, const char* reason);
