@@ -1,5 +1,6 @@
 #include "engine/assets/sprite.h"
 #include "engine/engine.h"
+#include "engine/reactive/worker.h"
 #include "engine/scene/object.h"
 #include "foundation/data/user_data.h"
 #include "platform/log.h"
@@ -32,17 +33,14 @@ struct Sdk : testing::Test, PublisherServer {
         engine.emplace(Engine::Options{.screenSize = {settings.screen.width, settings.screen.height}});
     }
 
-    // Replies come one a frame, and then the pictures are checked one a frame.
+    // Until the replies are in and the pictures decoded.
     void AwaitReplies() {
         constexpr float kFrame = 0.002f;
-        constexpr std::size_t kDecorations = 6;
-        const auto step = [&] {
-            host->Advance(kFrame);
+        while (Device().http.IsBusy() || IsWorkerBusy()) {
+            host->Advance(kFrame, IsWorkerBusy());
             Device().Poll();
             engine->Step(kFrame);
-        };
-        while (Device().http.IsBusy()) step();
-        for (std::size_t frame = 0; frame <= kDecorations + kMostGames; ++frame) step();
+        }
     }
 
     std::filesystem::path Cache(const std::string& device = "device") const {
@@ -200,6 +198,9 @@ TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
         {"BG_IMG_URL_COL.png", png(720, 1280), false, "", {1080, 2340}, {720, 1280}, {575, 1022}},
         {"BG_IMG_URL_COL.png", png(1440, 2560), false, "", {720, 1280}, {720, 1280}, {575, 1022}},
         {"BG_IMG_URL_COL.png", png(1440, 2560), false, "", {360, 640}, {720, 1280}, {360, 640}},
+        // A thin picture whose short side keeps its own length on this screen still loses as much as the long one.
+        {"BG_IMG_URL_COL.png", png(1136, 100), false, "", {1440, 2560}, {720, 63.4f}, {1022, 90}},
+        {"BG_IMG_URL_COL.png", png(100, 1136), false, "", {1440, 2560}, {100, 1136}, {90, 1022}},
         {"X_IMG_URL.png", png(257, 257), true, "", {720, 1280}, {80, 80}, {80, 80}},
         {"0.png", InflatingPng(8, 8, 64 << 20), false, "", {720, 1280}, {8, 8}, {8, 8}},
         {"0.png", png(4097, 1), false, "is 4097 x 1 pixels"},
