@@ -33,14 +33,16 @@ struct Sdk : testing::Test, PublisherServer {
         engine.emplace(Engine::Options{.screenSize = {settings.screen.width, settings.screen.height}});
     }
 
+    void Frame() {
+        constexpr float kFrame = 0.002f;
+        host->Advance(kFrame, IsWorkerBusy());
+        Device().Poll();
+        engine->Step(kFrame);
+    }
+
     // Until the replies are in and the pictures decoded.
     void AwaitReplies() {
-        constexpr float kFrame = 0.002f;
-        while (Device().http.IsBusy() || IsWorkerBusy()) {
-            host->Advance(kFrame, IsWorkerBusy());
-            Device().Poll();
-            engine->Step(kFrame);
-        }
+        while (Device().http.IsBusy() || IsWorkerBusy()) Frame();
     }
 
     std::filesystem::path Cache(const std::string& device = "device") const {
@@ -208,6 +210,8 @@ TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
         {"0.png", png(176, 176) + std::string(1 << 20, '\0'), false, "more than such a picture needs"},
         {"0.png", png(176, 176) + std::string(3 << 20, '\0'), false, "too large"},
         {"0.png", DrawingInWebp(32, 64), false, "does not decode"},
+        {"BG_IMG_URL_COL.png", InflatingPng(4096, 4096, 1 << 20, false, true), false, "is interlaced, and too large"},
+        {"BG_IMG_URL_COL.png", Webp(WebpKind::Lossless, 4096, 4096), true, "is lossless, and too large"},
     };
     std::vector<std::string> warnings;
     ObserveLog([&](LogLevel level, std::string_view line) {
@@ -242,6 +246,26 @@ TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
         EXPECT_NEAR(picture->PixelSize().y, test.shown.y, 0.5f) << name;
     }
     ObserveLog({});
+}
+
+// A list abandoned while a picture of it decodes takes nothing of it, and its check goes no further.
+TEST_F(Sdk, AListAbandonedWhileItsPicturesDecodeTakesNone) {
+    pictures = {{"BG_IMG_URL_COL.png", pictures::InflatingPng(4096, 4096)}};
+    list = ListOf(base, 12);
+    Launch();
+    MoreManager::Instance().Init();
+    while (!IsWorkerBusy()) Frame();
+    std::vector<std::string> logged;
+    ObserveLog([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) logged.emplace_back(line);
+    });
+    MoreManager::Instance().NativeMoreSet("AOS_PACKAGE|png|KR|own.game|file:///nowhere|1|0");
+    AwaitReplies();
+    ObserveLog({});
+    EXPECT_THAT(logged, testing::Each(testing::Not(testing::HasSubstr("promotion picture"))));
+    EXPECT_FALSE(MoreManager::Instance().isDownloadDone());
+    EXPECT_FALSE(MoreManager::Instance().PictureOf(Cache() / "BG_IMG_URL_COL.png"));
+    EXPECT_FALSE(MoreManager::Instance().PictureOf(""));
 }
 
 TEST_F(Sdk, AListIsTakenOnlyUpToItsBoundAndTheCacheKeepsToIt) {
