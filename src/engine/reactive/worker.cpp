@@ -32,7 +32,7 @@ void Serve(const std::stop_token& quit) {
         worker.waiting.pop_front();
         WorkerJob& job = *worker.running;
         lock.unlock();
-        if (!job.Stop().stop_requested()) job.Run();
+        if (!job.StopToken().stop_requested()) job.Run();
         lock.lock();
         worker.done.push_back(std::move(worker.running));
     }

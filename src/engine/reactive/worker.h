@@ -25,7 +25,7 @@ public:
     virtual void Run() = 0;      // on the worker
     virtual void Deliver() = 0;  // on the main thread
 
-    std::stop_token Stop() const { return _stopper.get_token(); }
+    std::stop_token StopToken() const { return _stopper.get_token(); }
 
 private:
     std::stop_source _stopper;
@@ -44,7 +44,7 @@ Subscription OnWorker(Owner owner, Work work, Done done) {
         Job(Owner owner, Work work, Done done) : WorkerJob(owner), _work(std::move(work)), _done(std::move(done)) {}
         // What the work holds goes as soon as it is done with.
         void Run() override {
-            _result.emplace((*_work)(Stop()));
+            _result.emplace((*_work)(StopToken()));
             _work.reset();
         }
         void Deliver() override {

@@ -97,6 +97,14 @@ TEST(PictureDecoder, DecodesAndShrinksEveryFormatAsAReferenceDoes) {
     }
 }
 
+// Some passes of a small interlaced picture hold no texel, the last among them.
+TEST(PictureDecoder, DecodesSmallInterlacedPicturesWhole) {
+    for (const glm::ivec2 size : {glm::ivec2(1, 1), {2, 1}, {1, 2}, {5, 1}, {3, 3}, {9, 1}}) {
+        const Bitmap picture = Gradients(size);
+        EXPECT_EQ(Difference(DecodeBitmap(PngOf(picture, 8, true)), picture), 0) << size.x << " x " << size.y;
+    }
+}
+
 TEST(PictureDecoder, DecodesEachFormatByItsOwnLibraryAtTheSizeClaimed) {
     for (const std::string& bytes : {InflatingPng(37, 21), Webp(WebpKind::Lossy, 37, 21),
                                      Webp(WebpKind::LossyWithAlpha, 37, 21), Webp(WebpKind::Lossless, 37, 21)}) {
