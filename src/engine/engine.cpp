@@ -8,6 +8,7 @@
 #include "engine/physics/contacts.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/reactive/timers.h"
+#include "engine/reactive/worker.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -31,6 +32,7 @@ Engine::Engine(const Options& options) {
 }
 
 Engine::~Engine() {
+    StopWorker();
     _world.reset();
     Scenes::Reset();
     ClearFrameStreams();
@@ -41,6 +43,7 @@ Engine::~Engine() {
 void Engine::Step(float seconds, std::span<const InputEvent> events) {
     Time::Advance(seconds);
     InputQueue::BeginFrame(events);
+    DeliverWork();
     Scenes::FinishLoading();
     _world->StartComponents();
     _pointer->Step();

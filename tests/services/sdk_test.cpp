@@ -1,5 +1,6 @@
 #include "engine/assets/sprite.h"
 #include "engine/engine.h"
+#include "engine/reactive/worker.h"
 #include "engine/scene/object.h"
 #include "foundation/data/user_data.h"
 #include "platform/log.h"
@@ -32,17 +33,16 @@ struct Sdk : testing::Test, PublisherServer {
         engine.emplace(Engine::Options{.screenSize = {settings.screen.width, settings.screen.height}});
     }
 
-    // Replies come one a frame, and then the pictures are checked one a frame.
-    void AwaitReplies() {
+    void Frame() {
         constexpr float kFrame = 0.002f;
-        constexpr std::size_t kDecorations = 6;
-        const auto step = [&] {
-            host->Advance(kFrame);
-            Device().Poll();
-            engine->Step(kFrame);
-        };
-        while (Device().http.IsBusy()) step();
-        for (std::size_t frame = 0; frame <= kDecorations + kMostGames; ++frame) step();
+        host->Advance(kFrame, IsWorkerBusy());
+        Device().Poll();
+        engine->Step(kFrame);
+    }
+
+    // Until the replies are in and the pictures decoded.
+    void AwaitReplies() {
+        while (Device().http.IsBusy() || IsWorkerBusy()) Frame();
     }
 
     std::filesystem::path Cache(const std::string& device = "device") const {
@@ -201,6 +201,9 @@ TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
         {"BG_IMG_URL_COL.png", png(720, 1280), false, "", {1080, 2340}, {720, 1280}, {575, 1022}},
         {"BG_IMG_URL_COL.png", png(1440, 2560), false, "", {720, 1280}, {720, 1280}, {575, 1022}},
         {"BG_IMG_URL_COL.png", png(1440, 2560), false, "", {360, 640}, {720, 1280}, {360, 640}},
+        // A thin picture whose short side keeps its own length on this screen still loses as much as the long one.
+        {"BG_IMG_URL_COL.png", png(1136, 100), false, "", {1440, 2560}, {720, 63.4f}, {1022, 90}},
+        {"BG_IMG_URL_COL.png", png(100, 1136), false, "", {1440, 2560}, {100, 1136}, {90, 1022}},
         {"X_IMG_URL.png", png(257, 257), true, "", {720, 1280}, {80, 80}, {80, 80}},
         {"0.png", InflatingPng(8, 8, 64 << 20), false, "", {720, 1280}, {8, 8}, {8, 8}},
         {"0.png", png(4097, 1), false, "is 4097 x 1 pixels"},
@@ -213,6 +216,8 @@ TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
         {"BG_IMG_URL_COL.png", NoisePng(1440, 2560, 8, kRgb, 6), false, "", {720, 1280}, {720, 1280}, {575, 1022}},
         {"BG_IMG_URL_COL.png", NoiseWebp(720, 1280, true), false, "", {720, 1280}, {720, 1280}, {575, 1022}},
         {"0.png", DrawingInWebp(32, 64), false, "does not decode"},
+        {"BG_IMG_URL_COL.png", InflatingPng(4096, 4096, 1 << 20, false, true), false, "is interlaced, and too large"},
+        {"BG_IMG_URL_COL.png", Webp(WebpKind::Lossless, 4096, 4096), true, "is lossless, and too large"},
     };
     std::vector<std::string> warnings;
     ObserveLog([&](LogLevel level, std::string_view line) {
@@ -247,6 +252,26 @@ TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
         EXPECT_NEAR(picture->PixelSize().y, test.shown.y, 0.5f) << name;
     }
     ObserveLog({});
+}
+
+// A list abandoned while a picture of it decodes takes nothing of it, and its check goes no further.
+TEST_F(Sdk, AListAbandonedWhileItsPicturesDecodeTakesNone) {
+    pictures = {{"BG_IMG_URL_COL.png", pictures::InflatingPng(4096, 4096)}};
+    list = ListOf(base, 12);
+    Launch();
+    MoreManager::Instance().Init();
+    while (!IsWorkerBusy()) Frame();
+    std::vector<std::string> logged;
+    ObserveLog([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) logged.emplace_back(line);
+    });
+    MoreManager::Instance().NativeMoreSet("AOS_PACKAGE|png|KR|own.game|file:///nowhere|1|0");
+    AwaitReplies();
+    ObserveLog({});
+    EXPECT_THAT(logged, testing::Each(testing::Not(testing::HasSubstr("promotion picture"))));
+    EXPECT_FALSE(MoreManager::Instance().isDownloadDone());
+    EXPECT_FALSE(MoreManager::Instance().PictureOf(Cache() / "BG_IMG_URL_COL.png"));
+    EXPECT_FALSE(MoreManager::Instance().PictureOf(""));
 }
 
 TEST_F(Sdk, AListIsTakenOnlyUpToItsBoundAndTheCacheKeepsToIt) {

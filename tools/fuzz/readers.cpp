@@ -4,6 +4,7 @@
 
 #include "app/settings.h"
 #include "engine/assets/bitmap.h"
+#include "engine/assets/picture_decoder.h"
 #include "engine/text/markup.h"
 #include "foundation/data/csv_manager.h"
 #include "platform/startup_error.h"
@@ -45,12 +46,16 @@ void settings(std::string_view input) {
     }
 }
 
-// A picture decodes to the size that its header claims, or not at all.
+// A picture decodes to the size that its header claims, or shrunk to the smaller size asked, or not at all.
 void picture(std::string_view input) {
     const auto claimed = ClaimedSize(input);
     const Bitmap bitmap = DecodeBitmap(input);
-    if (bitmap.IsEmpty()) return;
-    if (!claimed || bitmap.size != glm::ivec2(claimed->width, claimed->height)) std::abort();
+    if (!bitmap.IsEmpty() && (!claimed || bitmap.size != glm::ivec2(claimed->width, claimed->height))) std::abort();
+    if (!claimed) return;
+    const glm::ivec2 shrunk = glm::max(glm::ivec2(claimed->width, claimed->height) / 3, 1);
+    const Bitmap small = DecodePicture(input, shrunk).bitmap;
+    if (!small.IsEmpty() && small.size != shrunk && small.size != glm::ivec2(claimed->width, claimed->height))
+        std::abort();
 }
 
 }  // namespace qv::fuzz

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/screen.h"
+#include "engine/reactive/worker.h"
 #include "engine/scene/camera.h"
 #include "game/board/game_quarn_manager.h"
 #include "platform/desktop/offscreen_canvas.h"
@@ -24,7 +25,7 @@ Playtest::Playtest(const Options& options)
 Playtest::~Playtest() = default;
 
 void Playtest::Frame(std::initializer_list<InputEvent> events) {
-    Host.Advance(_frameSeconds);
+    Host.Advance(_frameSeconds, IsWorkerBusy());
     _application.Step(_frameSeconds, {events.begin(), events.size()});
     if (AfterFrame) AfterFrame();
 }

@@ -11,11 +11,11 @@ SimulatedHost::SimulatedHost(const std::filesystem::path& dataFolder, Settings s
     screen.size = {core.settings.screen.width, core.settings.screen.height};
 }
 
-void SimulatedHost::Advance(double seconds) {
+void SimulatedHost::Advance(double seconds, bool isBusy) {
     const std::chrono::duration<double> frame(seconds);
     clock.now += std::chrono::round<std::chrono::microseconds>(frame);
     sound.Advance(seconds);
-    if (Device().http.IsBusy()) std::this_thread::sleep_for(frame);
+    if (isBusy || Device().http.IsBusy()) std::this_thread::sleep_for(frame);
 }
 
 }  // namespace qv

@@ -11,8 +11,9 @@ class SimulatedHost {
 public:
     explicit SimulatedHost(const std::filesystem::path& dataFolder, Settings settings = {});
 
-    // Lets a frame's time pass. While a request is under way that takes real time, as the server lives in it.
-    void Advance(double seconds);
+    // Lets a frame's time pass. While a request, or other work that the game is told `isBusy` with, is under way, that
+    // takes real time, as the server and the worker live in it.
+    void Advance(double seconds, bool isBusy = false);
 
     SimulatedClock clock;
     HostCore core;  // core.settings may be changed in mid-run; core.Suspend() follows an application pause

@@ -1,9 +1,5 @@
 #include "engine/assets/bitmap.h"
 
-#include <cstring>
-#include <limits>
-#include <memory>
-
 #include "engine/assets/picture_decoder.h"
 
 namespace qv {
@@ -23,10 +19,7 @@ Texel AverageOfFour(const Bitmap& bitmap, glm::ivec2 corner) {
 }  // namespace
 
 Bitmap DecodeBitmap(std::string_view bytes) {
-    PictureDecoder decoder{std::string(bytes)};
-    while (decoder.Step(std::numeric_limits<std::size_t>::max())) {
-    }
-    return decoder.Take();
+    return DecodePicture(bytes).bitmap;
 }
 
 Bitmap Halved(const Bitmap& bitmap) {

@@ -15,7 +15,6 @@ public:
 
     // The next row from the top, of `from.x` texels.
     void Add(const Texel* row);
-    int RowsAdded() const { return _added; }
     bool IsWhole() const { return _added == _from.y; }
     // Empty until whole.
     Bitmap Take();

@@ -43,9 +43,8 @@ void MoreManager::connect_cdn(ZELA_OS os, ZELA_IMGTYPE imgType, ZELA_SCREEN scre
     g_etcInfo = {};
     _downloads.clear();
     _listCall.reset();
-    _checking.Cancel();
+    _decoding.Cancel();
     _pictures.clear();
-    _decoding.reset();
 
     m_cScreen = screen;
     m_cOs = os;

@@ -74,9 +74,10 @@ private:
     void MarkPresent(const std::string& address, const std::string& file);
     void package_install_check();
     void CheckPictures();
-    // The work done, counted in texels: all that is given while a picture is decoded.
-    std::size_t CheckNextPicture(std::size_t work);
+    bool CheckNextPicture();
     bool StartDecoding(const std::string& file, Vec2 place);
+    void TakePicture(DecodedPicture decoded, float zoom);
+    std::string& CheckedFile();
     void Refuse(std::string& file, std::string_view why = "");
     void FinishCheck();
 
@@ -105,11 +106,8 @@ private:
     // What the list's pictures take on disk, those on their way included; once beyond the bound, no more come.
     std::uint64_t _cacheBytes = 0;
     bool _isCacheFull = false;
-    Subscription _checking;
     std::size_t _checked = 0;
-    // The picture checked, while it is decoded, and the zoom at which it fits its place.
-    std::unique_ptr<PictureDecoder> _decoding;
-    float _zoom = 1;
+    Subscription _decoding;  // of the picture checked, on the worker
 };
 
 }  // namespace qv::QZ

@@ -1,6 +1,7 @@
 #include "services/sdk/more_manager.h"
 
 #include "engine/assets/sprite.h"
+#include "engine/reactive/worker.h"
 #include "engine/widgets/canvas_scaler.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -214,41 +215,31 @@ void MoreManager::package_install_check() {
         m_nDownloadEtcCnt == std::ssize(g_etcInfo) && m_nDownloadIconCnt == std::ssize(m_IconinfoVector);
     if (!hasAllImages || m_nDownloadIconCnt < kShownGames) return;
     _checked = 0;
-    _decoding.reset();
-    _checking = EveryFrame([this] { CheckPictures(); });
+    _decoding.Cancel();
+    CheckPictures();
 }
 
-// About 2 MB of pictures a frame, each decoded and shrunk a piece at a time, so that no list stands play still.
+// The pictures are decoded on the worker one at a time, in the list's order, so that no list stands play still. The
+// first that is refused stops the check.
 void MoreManager::CheckPictures() {
-    constexpr std::size_t kWorkPerFrame = 1 << 19;
-    for (std::size_t work = 0; work < kWorkPerFrame && _checking.IsActive();)
-        work += CheckNextPicture(kWorkPerFrame - work);
+    const std::size_t count = g_etcInfo.size() + m_IconinfoVector.size();
+    while (_checked < count && !_decoding.IsActive()) {
+        if (!CheckNextPicture()) return;
+    }
+    if (_checked == count) FinishCheck();
 }
 
-std::size_t MoreManager::CheckNextPicture(std::size_t work) {
-    const bool isDecoration = _checked < g_etcInfo.size();
-    IconInfo* game = isDecoration ? nullptr : &m_IconinfoVector[_checked - g_etcInfo.size()];
-    std::string& file = game ? game->strImgfile : g_etcInfo[_checked].strfile;
-    if (!_decoding) {
-        if (game) game->nExist = _none_exist;
-        if (!StartDecoding(file, game ? UIMoregames::kGameSize : kDecorationPlaces[_checked])) {
-            Refuse(file);
-            return 0;
-        }
+// False where the picture is refused before it is decoded.
+bool MoreManager::CheckNextPicture() {
+    IconInfo* game = _checked < g_etcInfo.size() ? nullptr : &m_IconinfoVector[_checked - g_etcInfo.size()];
+    std::string& file = CheckedFile();
+    if (game) game->nExist = _none_exist;
+    if (!StartDecoding(file, game ? UIMoregames::kGameSize : kDecorationPlaces[_checked])) {
+        Refuse(file);
+        return false;
     }
-    // A picture that is decoded, and shrunk on the way, ends the frame's work.
-    if (_decoding) {
-        if (_decoding->Step(work)) return work;
-        SpritePtr picture = SpriteOf(_decoding->Take(), _zoom);
-        _decoding.reset();
-        if (!picture) {
-            Refuse(file, "does not decode");
-            return 0;
-        }
-        _pictures[file] = std::move(picture);
-    }
-    if (++_checked == g_etcInfo.size() + m_IconinfoVector.size()) FinishCheck();
-    return work;
+    if (!_decoding.IsActive()) ++_checked;
+    return true;
 }
 
 // A file of no bytes passes, and shows nothing; one that is no picture for its place is refused.
@@ -256,13 +247,31 @@ bool MoreManager::StartDecoding(const std::string& file, Vec2 place) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (!error && size == 0) return true;
+    if (error) LogWarning("The promotion picture {} could not be read", file);
     if (!error && size > kMaxImageBytes) LogWarning("The promotion picture {} is larger than a download may be", file);
     auto bytes = error || size > kMaxImageBytes ? std::nullopt : ReadWholeFile(file);
     if (!bytes || !Fits(*bytes, bytes->size(), file)) return false;
     const Fit fit = FitOf(*ClaimedSize(*bytes), place);
-    _zoom = fit.zoom;
-    _decoding = std::make_unique<PictureDecoder>(std::move(*bytes), fit.texels);
+    const auto decode = [bytes = std::move(*bytes), size = fit.texels](const std::stop_token& stop) {
+        return DecodePicture(bytes, size, stop);
+    };
+    _decoding = OnWorker(this, decode,
+                         [this, zoom = fit.zoom](DecodedPicture decoded) { TakePicture(std::move(decoded), zoom); });
     return true;
+}
+
+void MoreManager::TakePicture(DecodedPicture decoded, float zoom) {
+    std::string& file = CheckedFile();
+    SpritePtr picture = SpriteOf(std::move(decoded.bitmap), zoom);
+    if (!picture) return Refuse(file, decoded.why);
+    _pictures[file] = std::move(picture);
+    ++_checked;
+    CheckPictures();
+}
+
+std::string& MoreManager::CheckedFile() {
+    if (_checked < g_etcInfo.size()) return g_etcInfo[_checked].strfile;
+    return m_IconinfoVector[_checked - g_etcInfo.size()].strImgfile;
 }
 
 // The file is deleted, so that the next start fetches it afresh, and the check stops.
@@ -272,7 +281,6 @@ void MoreManager::Refuse(std::string& file, std::string_view why) {
     if (!file.empty()) std::filesystem::remove(file, error);
     file.clear();
     if (_checked < g_etcInfo.size()) g_etcInfo[_checked] = {};
-    _checking.Cancel();
 }
 
 void MoreManager::FinishCheck() {
@@ -281,7 +289,6 @@ void MoreManager::FinishCheck() {
         listed.nExist = isInstalled ? _exist : _none_exist;
     }
     m_bDownloadDone = true;
-    _checking.Cancel();
 }
 
 SpritePtr MoreManager::PictureOf(const std::string& file) const {

@@ -58,21 +58,12 @@ TEST(PictureShrinker, KeepsTheColourOfAnEdgeAgainstClearTexels) {
 
 // The decoder hands its rows to the shrinker as they come, or, for an interlaced picture, once its last pass is in.
 TEST(PictureShrinker, ShrinksWhatTheDecoderDecodesOfEveryKind) {
-    constexpr std::size_t kFrameWork = 1 << 19;
     for (const std::string& bytes : {InflatingPng(2048, 1024), InflatingPng(2048, 1024, 1 << 20, false, true),
-                                     Webp(WebpKind::LossyWithAlpha, 2048, 1024)}) {
-        PictureDecoder decoder(bytes, glm::ivec2(300, 150));
-        int steps = 1;
-        while (decoder.Step(kFrameWork)) ++steps;
-        const Bitmap shrunk = decoder.Take();
-        EXPECT_EQ(shrunk.size, glm::ivec2(300, 150)) << bytes.size();
-        EXPECT_GE(steps, 4) << bytes.size();
-    }
+                                     Webp(WebpKind::LossyWithAlpha, 2048, 1024)})
+        EXPECT_EQ(DecodePicture(bytes, glm::ivec2(300, 150)).bitmap.size, glm::ivec2(300, 150)) << bytes.size();
     EXPECT_EQ(DecodeBitmap(Webp(WebpKind::LossyWithAlpha, 40, 20)).At(3, 3).a, 100);
-    PictureDecoder own(Webp(WebpKind::LossyWithAlpha, 40, 20), glm::ivec2(40, 20));
-    while (own.Step(kFrameWork)) {
-    }
-    EXPECT_EQ(own.Take().size, glm::ivec2(40, 20));
+    EXPECT_EQ(DecodePicture(Webp(WebpKind::LossyWithAlpha, 40, 20), glm::ivec2(40, 20)).bitmap.size,
+              glm::ivec2(40, 20));
 }
 
 }  // namespace
