@@ -3,8 +3,14 @@
 #include <png.h>
 #include <webp/decode.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csetjmp>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "engine/assets/picture_shrinker.h"
 #include "platform/storage/image_check.h"
@@ -12,7 +18,7 @@
 namespace qv {
 namespace {
 
-constexpr std::string_view kUndecodable = "does not decode";
+constexpr char kUndecodable[] = "does not decode";
 // An interlaced PNG that is shrunk, and a lossless WebP, are held whole as they decode: no more than 32 MB of texels.
 constexpr std::uint64_t kMostTexelsHeldWhole = std::uint64_t{8} << 20;
 
@@ -29,12 +35,16 @@ std::optional<glm::ivec2> ShrinkOf(PictureSize size, std::optional<glm::ivec2> s
     return shrunk;
 }
 
-// Reads the bytes in place and leaves, by a long jump, as soon as the picture is whole, so that data beyond what its
-// header claims is never inflated. Everything that outlives a row is a member, since an error leaves the same way.
+// The next piece of a picture's bytes; empty at their end.
+using Pieces = std::function<std::string_view()>;
+
+// Reads the bytes a piece at a time and leaves, by a long jump, as soon as the picture is whole, so that data beyond
+// what its header claims is never inflated. Everything that outlives a row is a member, since an error leaves the same
+// way.
 class PngReader {
 public:
-    PngReader(std::string_view bytes, PictureSize claimed, std::optional<glm::ivec2> shrunk)
-        : _bytes(bytes), _claimed(claimed) {
+    PngReader(Pieces pieces, PictureSize claimed, std::optional<glm::ivec2> shrunk)
+        : _pieces(std::move(pieces)), _claimed(claimed) {
         _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, Stop, Ignore);
         _info = _png ? png_create_info_struct(_png) : nullptr;
         if (shrunk) _shrinker.emplace(SizeOf(claimed), *shrunk);
@@ -57,7 +67,8 @@ public:
         png_set_keep_unknown_chunks(_png, PNG_HANDLE_CHUNK_NEVER, kUnread, 4);
         png_set_user_limits(_png, kLargestPicture.width, kLargestPicture.height);
         png_set_progressive_read_fn(_png, this, OnInfo, OnRow, nullptr);
-        png_process_data(_png, _info, reinterpret_cast<png_bytep>(const_cast<char*>(_bytes.data())), _bytes.size());
+        for (std::string_view piece = _pieces(); !piece.empty(); piece = _pieces())
+            png_process_data(_png, _info, reinterpret_cast<png_bytep>(const_cast<char*>(piece.data())), piece.size());
         return {{}, _why};  // the bytes end before the picture does
     }
 
@@ -110,13 +121,13 @@ private:
         png_longjmp(_png, kWhole);
     }
 
-    std::string_view _bytes;
+    Pieces _pieces;
     PictureSize _claimed;
     png_structp _png = nullptr;
     png_infop _info = nullptr;
     const std::stop_token* _stop = nullptr;
     int _lastPass = 0;
-    std::string_view _why = kUndecodable;
+    const char* _why = kUndecodable;
     Bitmap _bitmap;
     std::optional<PictureShrinker> _shrinker;
 };
@@ -147,15 +158,83 @@ DecodedPicture DecodeWebp(std::string_view bytes, PictureSize claimed, std::opti
     return {std::move(bitmap)};
 }
 
-}  // namespace
+// A file opened without waiting on what is no regular file, whose bytes are read in pieces, so that a large one is
+// never held whole where its format allows.
+class PictureFile {
+public:
+    explicit PictureFile(const std::filesystem::path& file)
+        : _handle(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+        struct stat status {};
+        if (_handle >= 0 && fstat(_handle, &status) == 0 && S_ISREG(status.st_mode)) _size = status.st_size;
+    }
+    ~PictureFile() {
+        if (_handle >= 0) close(_handle);
+    }
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
 
-DecodedPicture DecodePicture(std::string_view bytes, std::optional<glm::ivec2> shrunk, const std::stop_token& stop) {
-    const auto claimed = ClaimedSize(bytes);
+    bool IsOpen() const { return _size.has_value(); }
+    std::uint64_t Size() const { return _size.value_or(0); }
+    // Whatever a read gives, up to a piece; nothing at the end or on a fault.
+    std::string_view Next() {
+        constexpr std::size_t kPieceBytes = 64 << 10;
+        _piece.resize(kPieceBytes);
+        const ssize_t count = IsOpen() ? read(_handle, _piece.data(), _piece.size()) : -1;
+        _piece.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+        return _piece;
+    }
+    // The whole file, after the head already read, as far as it is as long as it was found to be.
+    std::optional<std::string_view> Whole(std::string_view head) {
+        _whole.reserve(*_size);
+        _whole = head;
+        for (std::string_view piece = Next(); !piece.empty() && _whole.size() < *_size; piece = Next()) _whole += piece;
+        if (_whole.size() != *_size) return std::nullopt;
+        return _whole;
+    }
+
+private:
+    int _handle;
+    std::optional<std::uint64_t> _size;
+    std::string _piece;
+    std::string _whole;
+};
+
+DecodedPicture Decode(std::string_view head, const Pieces& rest, std::optional<glm::ivec2> shrunk,
+                      const std::stop_token& stop, const std::function<std::optional<std::string_view>()>& whole) {
+    const auto claimed = ClaimedSize(head);
     if (!claimed || !claimed->FitsWithin(kLargestPicture) || claimed->Texels() == 0 || stop.stop_requested())
         return {{}, kUndecodable};
     shrunk = ShrinkOf(*claimed, shrunk);
-    if (IsPng(bytes)) return PngReader(bytes, *claimed, shrunk).Decode(stop);
-    return DecodeWebp(bytes, *claimed, shrunk);
+    if (IsPng(head)) {
+        bool isHeadGiven = false;
+        const Pieces pieces = [&] { return std::exchange(isHeadGiven, true) ? rest() : head; };
+        return PngReader(pieces, *claimed, shrunk).Decode(stop);
+    }
+    const auto bytes = whole();
+    return bytes ? DecodeWebp(*bytes, *claimed, shrunk) : DecodedPicture{{}, kUndecodable};
+}
+
+}  // namespace
+
+DecodedPicture DecodePicture(std::string_view bytes, std::optional<glm::ivec2> shrunk, const std::stop_token& stop) {
+    const auto none = [] { return std::string_view(); };
+    return Decode(bytes, none, shrunk, stop, [bytes] { return std::optional(bytes); });
+}
+
+DecodedPicture DecodePictureFile(const std::filesystem::path& file, const PictureJudge& judge,
+                                 const std::stop_token& stop) {
+    PictureFile picture(file);
+    if (!picture.IsOpen()) return {{}, "could not be read"};
+    std::string head;
+    while (head.size() < kClaimBytes) {
+        const std::string_view piece = picture.Next();
+        if (piece.empty()) break;
+        head += piece;
+    }
+    PictureJudgement judgement = judge(head, picture.Size());
+    if (!judgement.why.empty()) return {{}, std::move(judgement.why)};
+    return Decode(
+        head, [&picture] { return picture.Next(); }, judgement.shrunk, stop, [&] { return picture.Whole(head); });
 }
 
 }  // namespace qv

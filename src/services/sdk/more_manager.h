@@ -75,7 +75,7 @@ private:
     void package_install_check();
     void CheckPictures();
     bool CheckNextPicture();
-    bool StartDecoding(const std::string& file, Vec2 place);
+    void StartDecoding(const std::string& file, Vec2 place);
     void TakePicture(DecodedPicture decoded, float zoom);
     std::string& CheckedFile();
     void Refuse(std::string& file, std::string_view why = "");

@@ -54,24 +54,18 @@ std::string Refusal(std::string_view head, std::uint64_t bytes) {
     return {};
 }
 
-bool Fits(std::string_view head, std::uint64_t bytes, const std::string& source) {
-    const std::string why = Refusal(head, bytes);
-    if (!why.empty()) LogWarning("The promotion picture {} {}", source, why);
-    return why.empty();
-}
-
 struct Fit {
     glm::ivec2 texels;
     float zoom;
 };
 
-// A picture larger than its place is fitted into it, keeping its shape, with no more texels than the place takes on
-// this screen. One that fits is shown at its own size, a texel to the canvas unit.
-Fit FitOf(PictureSize picture, Vec2 place) {
+// A picture larger than its place is fitted into it, keeping its shape, with no more texels than the place takes on a
+// screen of `screenScale` pixels to the canvas unit. One that fits is shown at its own size, a texel to the unit.
+Fit FitOf(PictureSize picture, Vec2 place, float screenScale) {
     const Vec2 own(picture.width, picture.height);
     const float fit = std::min({1.0f, place.x / own.x, place.y / own.y});
     const Vec2 shown = own * fit;
-    Vec2 texels = glm::min(own, shown * ScreenScale());
+    Vec2 texels = glm::min(own, shown * screenScale);
     texels *= std::min(1.0f, static_cast<float>(kLargestDrawnSide) / std::max(texels.x, texels.y));
     const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(texels)), glm::ivec2(1), glm::ivec2(own));
     // By the longer side, which rounding moves the least.
@@ -229,35 +223,39 @@ void MoreManager::CheckPictures() {
     if (_checked == count) FinishCheck();
 }
 
-// False where the picture is refused before it is decoded.
+// False where the picture has no file, which stops the check.
 bool MoreManager::CheckNextPicture() {
     IconInfo* game = _checked < g_etcInfo.size() ? nullptr : &m_IconinfoVector[_checked - g_etcInfo.size()];
     std::string& file = CheckedFile();
     if (game) game->nExist = _none_exist;
-    if (!StartDecoding(file, game ? UIMoregames::kGameSize : kDecorationPlaces[_checked])) {
+    if (file.empty()) {
         Refuse(file);
         return false;
     }
+    StartDecoding(file, game ? UIMoregames::kGameSize : kDecorationPlaces[_checked]);
     if (!_decoding.IsActive()) ++_checked;
     return true;
 }
 
-// A file of no bytes passes, and shows nothing; one that is no picture for its place is refused.
-bool MoreManager::StartDecoding(const std::string& file, Vec2 place) {
+// A file of no bytes passes, and shows nothing. Any other is read, judged by its header and decoded, fitted to its
+// place, on the worker, so that no file, whatever it holds, stands play still.
+void MoreManager::StartDecoding(const std::string& file, Vec2 place) {
     std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (!error && size == 0) return true;
-    if (error) LogWarning("The promotion picture {} could not be read", file);
-    if (!error && size > kMaxImageBytes) LogWarning("The promotion picture {} is larger than a download may be", file);
-    auto bytes = error || size > kMaxImageBytes ? std::nullopt : ReadWholeFile(file);
-    if (!bytes || !Fits(*bytes, bytes->size(), file)) return false;
-    const Fit fit = FitOf(*ClaimedSize(*bytes), place);
-    const auto decode = [bytes = std::move(*bytes), size = fit.texels](const std::stop_token& stop) {
-        return DecodePicture(bytes, size, stop);
+    if (std::filesystem::file_size(file, error) == 0 && !error) return;
+    const auto check = [file, place, scale = ScreenScale()](const std::stop_token& stop) {
+        float zoom = 1;
+        const auto judge = [&](std::string_view head, std::uint64_t bytes) -> PictureJudgement {
+            std::string why = Refusal(head, bytes);
+            if (!why.empty()) return {std::nullopt, std::move(why)};
+            const Fit fit = FitOf(*ClaimedSize(head), place, scale);
+            zoom = fit.zoom;
+            return {fit.texels, {}};
+        };
+        return std::pair(DecodePictureFile(file, judge, stop), zoom);
     };
-    _decoding = OnWorker(this, decode,
-                         [this, zoom = fit.zoom](DecodedPicture decoded) { TakePicture(std::move(decoded), zoom); });
-    return true;
+    _decoding = OnWorker(this, check, [this](std::pair<DecodedPicture, float> checked) {
+        TakePicture(std::move(checked.first), checked.second);
+    });
 }
 
 void MoreManager::TakePicture(DecodedPicture decoded, float zoom) {
@@ -274,9 +272,10 @@ std::string& MoreManager::CheckedFile() {
     return m_IconinfoVector[_checked - g_etcInfo.size()].strImgfile;
 }
 
-// The file is deleted, so that the next start fetches it afresh, and the check stops.
+// The file is deleted, so that the next start fetches it afresh, and the check stops: the list is not shown in this
+// run.
 void MoreManager::Refuse(std::string& file, std::string_view why) {
-    if (!why.empty()) LogWarning("The promotion picture {} {}", file, why);
+    if (!why.empty()) LogWarning("The promotion picture {} {}; the list of games is not shown", file, why);
     std::error_code error;
     if (!file.empty()) std::filesystem::remove(file, error);
     file.clear();

@@ -2,9 +2,13 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
+#include <fstream>
 
+#include "platform/storage/image_check.h"
+#include "playtest/temporary_folder.h"
 #include "support/gradient_pictures.h"
 
 // What zlib inflates for the libraries, counted on its way out.
@@ -153,6 +157,43 @@ TEST(PictureDecoder, RefusesWhatItWouldHoldWholeBeyondItsBound) {
     }
     EXPECT_EQ(DecodePicture(InflatingPng(2048, 4096, 1 << 20, false, true), glm::ivec2(256)).bitmap.size,
               glm::ivec2(256));
+}
+
+void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A file decodes as its bytes do, a PNG fed in many pieces; the judge sees its head and its size, and decides the size
+// or refuses; what is no regular file, or ends before it was found to, gives nothing and is never waited on.
+TEST(PictureDecoder, DecodesAFileAsItsBytesAndAsItsJudgeSays) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "picture";
+    constexpr glm::ivec2 kShrunk{50, 40};
+    const auto shrinking = [&](std::string_view head, std::uint64_t bytes) {
+        EXPECT_GE(head.size(), kClaimBytes);
+        EXPECT_EQ(bytes, std::filesystem::file_size(file));
+        return PictureJudgement{kShrunk, {}};
+    };
+    for (const std::string& bytes : {NoisePng(300, 200, 8, 6, 1), PngOf(Gradients({300, 200}), 16, true),
+                                     NoiseWebp(300, 200, true), NoiseWebp(300, 200, false)}) {
+        WriteFile(file, bytes);
+        const Bitmap fromFile = DecodePictureFile(file, shrinking).bitmap;
+        EXPECT_EQ(Difference(fromFile, DecodePicture(bytes, kShrunk).bitmap), 0) << bytes.size();
+        EXPECT_EQ(fromFile.size, kShrunk);
+    }
+    const auto refusing = [](std::string_view, std::uint64_t) { return PictureJudgement{{}, "is not wanted"}; };
+    EXPECT_EQ(DecodePictureFile(file, refusing).why, "is not wanted");
+
+    const std::string whole = NoiseWebp(300, 200, true);
+    WriteFile(file, whole);
+    std::filesystem::resize_file(file, whole.size() / 2);
+    const auto lying = [&](std::string_view, std::uint64_t) { return PictureJudgement{}; };
+    EXPECT_TRUE(DecodePictureFile(file, lying).bitmap.IsEmpty());
+
+    const std::filesystem::path pipe = folder.path / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto& odd : {pipe, folder.path, folder.path / "missing"})
+        EXPECT_EQ(DecodePictureFile(odd, lying).why, "could not be read") << odd;
 }
 
 }  // namespace
