@@ -43,7 +43,7 @@ void MoreManager::connect_cdn(ZELA_OS os, ZELA_IMGTYPE imgType, ZELA_SCREEN scre
     g_etcInfo = {};
     _downloads.clear();
     _listCall.reset();
-    _decoding.Cancel();
+    _checking.End();
     _pictures.clear();
 
     m_cScreen = screen;

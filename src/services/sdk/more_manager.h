@@ -73,11 +73,15 @@ private:
     void Fetch(const std::string& address);
     void MarkPresent(const std::string& address, const std::string& file);
     void package_install_check();
-    void CheckPictures();
-    bool CheckNextPicture();
+    // What the worker made of a picture of the list.
+    struct CheckedPicture {
+        DecodedPicture decoded;
+        float zoom = 1;
+        bool isPassed = false;  // a file of no bytes, which shows nothing
+    };
     void StartDecoding(const std::string& file, Vec2 place);
-    void TakePicture(DecodedPicture decoded, float zoom);
-    std::string& CheckedFile();
+    void TakePicture(CheckedPicture checked);
+    IconInfo& GameAt(std::size_t checked);
     void Refuse(std::string& file, std::string_view why = "");
     void FinishCheck();
 
@@ -107,7 +111,7 @@ private:
     std::uint64_t _cacheBytes = 0;
     bool _isCacheFull = false;
     std::size_t _checked = 0;
-    Subscription _decoding;  // of the picture checked, on the worker
+    Scope _checking;  // the pictures on their way through the worker
 };
 
 }  // namespace qv::QZ

@@ -162,7 +162,6 @@ void MoreManager::Fetch(const std::string& address) {
         _cacheBytes += error ? 0 : bytes;
         return MarkPresent(address, file);
     }
-    if (_isCacheFull) return;
 
     // The map keeps its entries in place, and the call in the entry ends with it.
     Download& download = _downloads[address];
@@ -209,67 +208,53 @@ void MoreManager::package_install_check() {
         m_nDownloadEtcCnt == std::ssize(g_etcInfo) && m_nDownloadIconCnt == std::ssize(m_IconinfoVector);
     if (!hasAllImages || m_nDownloadIconCnt < kShownGames) return;
     _checked = 0;
-    _decoding.Cancel();
-    CheckPictures();
-}
-
-// The pictures are decoded on the worker one at a time, in the list's order, so that no list stands play still. The
-// first that is refused stops the check.
-void MoreManager::CheckPictures() {
-    const std::size_t count = g_etcInfo.size() + m_IconinfoVector.size();
-    while (_checked < count && !_decoding.IsActive()) {
-        if (!CheckNextPicture()) return;
+    _checking.End();
+    // All at once, so that the worker never waits on a frame between two; they come back in this order.
+    for (std::size_t index = 0; index < g_etcInfo.size() + m_IconinfoVector.size(); ++index) {
+        const bool isDecoration = index < g_etcInfo.size();
+        const std::string& file = isDecoration ? g_etcInfo[index].strfile : GameAt(index).strImgfile;
+        StartDecoding(file, isDecoration ? kDecorationPlaces[index] : UIMoregames::kGameSize);
     }
-    if (_checked == count) FinishCheck();
-}
-
-// False where the picture has no file, which stops the check.
-bool MoreManager::CheckNextPicture() {
-    IconInfo* game = _checked < g_etcInfo.size() ? nullptr : &m_IconinfoVector[_checked - g_etcInfo.size()];
-    std::string& file = CheckedFile();
-    if (game) game->nExist = _none_exist;
-    if (file.empty()) {
-        Refuse(file);
-        return false;
-    }
-    StartDecoding(file, game ? UIMoregames::kGameSize : kDecorationPlaces[_checked]);
-    if (!_decoding.IsActive()) ++_checked;
-    return true;
 }
 
 // A file of no bytes passes, and shows nothing. Any other is read, judged by its header and decoded, fitted to its
 // place, on the worker, so that no file, whatever it holds, stands play still.
 void MoreManager::StartDecoding(const std::string& file, Vec2 place) {
-    std::error_code error;
-    if (std::filesystem::file_size(file, error) == 0 && !error) return;
     const auto check = [file, place, scale = ScreenScale()](const std::stop_token& stop) {
-        float zoom = 1;
+        CheckedPicture checked;
+        std::error_code error;
+        if (file.empty() || (std::filesystem::file_size(file, error) == 0 && !error)) {
+            checked.isPassed = !file.empty();
+            return checked;
+        }
         const auto judge = [&](std::string_view head, std::uint64_t bytes) -> PictureJudgement {
             std::string why = Refusal(head, bytes);
             if (!why.empty()) return {std::nullopt, std::move(why)};
             const Fit fit = FitOf(*ClaimedSize(head), place, scale);
-            zoom = fit.zoom;
+            checked.zoom = fit.zoom;
             return {fit.texels, {}};
         };
-        return std::pair(DecodePictureFile(file, judge, stop), zoom);
+        checked.decoded = DecodePictureFile(file, judge, stop);
+        return checked;
     };
-    _decoding = OnWorker(this, check, [this](std::pair<DecodedPicture, float> checked) {
-        TakePicture(std::move(checked.first), checked.second);
-    });
+    OnWorker(_checking, check, [this](CheckedPicture checked) { TakePicture(std::move(checked)); });
 }
 
-void MoreManager::TakePicture(DecodedPicture decoded, float zoom) {
-    std::string& file = CheckedFile();
-    SpritePtr picture = SpriteOf(std::move(decoded.bitmap), zoom);
-    if (!picture) return Refuse(file, decoded.why);
-    _pictures[file] = std::move(picture);
-    ++_checked;
-    CheckPictures();
+// In the list's order: the first picture that is refused, or has no file, stops the check.
+void MoreManager::TakePicture(CheckedPicture checked) {
+    const bool isDecoration = _checked < g_etcInfo.size();
+    if (!isDecoration) GameAt(_checked).nExist = _none_exist;
+    std::string& file = isDecoration ? g_etcInfo[_checked].strfile : GameAt(_checked).strImgfile;
+    if (!checked.isPassed) {
+        SpritePtr picture = SpriteOf(std::move(checked.decoded.bitmap), checked.zoom);
+        if (!picture) return Refuse(file, checked.decoded.why);
+        _pictures[file] = std::move(picture);
+    }
+    if (++_checked == g_etcInfo.size() + m_IconinfoVector.size()) FinishCheck();
 }
 
-std::string& MoreManager::CheckedFile() {
-    if (_checked < g_etcInfo.size()) return g_etcInfo[_checked].strfile;
-    return m_IconinfoVector[_checked - g_etcInfo.size()].strImgfile;
+IconInfo& MoreManager::GameAt(std::size_t checked) {
+    return m_IconinfoVector[checked - g_etcInfo.size()];
 }
 
 // The file is deleted, so that the next start fetches it afresh, and the check stops: the list is not shown in this
@@ -280,6 +265,7 @@ void MoreManager::Refuse(std::string& file, std::string_view why) {
     if (!file.empty()) std::filesystem::remove(file, error);
     file.clear();
     if (_checked < g_etcInfo.size()) g_etcInfo[_checked] = {};
+    _checking.End();
 }
 
 void MoreManager::FinishCheck() {
