@@ -453,36 +453,56 @@ TEST_F(Storage, AFolderRemovedOrMovedWhileInUseIsMadeAgainWithAllThatWasSaved) {
     }
 }
 
-// The log of another database reads over the player's pages as a whole database that lacks the store's table. The
+// The log of another database reads over the player's pages as a whole database that lacks the store's table, or,
+// where that database had merged its log once and then written on, as pages that do not make a whole. Either way the
 // player's file holds every save, and is read without it; the log is kept as it was.
 TEST_F(Storage, AForeignLogIsSetAsideAndThePlayersFileIsKept) {
-    {
-        PreferenceStore store(file, presenter);
-        store.SetInt("money", 12345);
-        store.SetInt("clear_stage0", 37);
-        store.Save();
+    const std::vector<std::pair<std::string, const char*>> strangers = {
+        {"never merged", "PRAGMA journal_mode = WAL; CREATE TABLE notes (text); INSERT INTO notes VALUES ('theirs')"},
+        {"merged once",
+         "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE a (x); CREATE TABLE b (x);"
+         "CREATE TABLE c (x); PRAGMA wal_checkpoint(TRUNCATE); CREATE TABLE d (x)"},
+    };
+    for (const auto& [kind, script] : strangers) {
+        SCOPED_TRACE(kind);
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        notices.shown.clear();
+        {
+            PreferenceStore store(file, presenter);
+            store.SetInt("money", 12345);
+            store.SetInt("clear_stage0", 37);
+            store.Save();
+        }
+        const std::filesystem::path other = folder.path / "other.db";
+        {
+            SqlConnection sql(other.string(), SqlConnection::Access::ReadWrite);
+            sql.RunScript(script);
+            WriteWholeFile(Wal(), *ReadWholeFile(other.string() + "-wal"));
+        }
+        const std::string strangers = *ReadWholeFile(Wal());
+        // Where the log cannot be set aside, the file is still read without it, and nothing is written.
+        if (FreezeFolder()) {
+            EXPECT_EQ(PreferenceStore(file, presenter).GetInt("money", -1), 12345);
+            ThawFolder();
+            EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveFailed));
+            notices.shown.clear();
+        }
+        {
+            PreferenceStore store(file, presenter);
+            EXPECT_EQ(store.GetInt("money", -1), 12345);
+            EXPECT_EQ(store.GetInt("clear_stage0", -1), 37);
+            store.SetInt("money", 12346);
+            store.Save();
+        }
+        EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveDamaged));
+        EXPECT_EQ(ReadWholeFile(Wal() + ".damaged-1"), strangers);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+        const PreferenceStore next(file, presenter);
+        EXPECT_EQ(next.GetInt("money"), 12346);
+        EXPECT_EQ(next.GetInt("clear_stage0"), 37);
+        EXPECT_THAT(notices.shown, testing::SizeIs(1));
     }
-    const std::filesystem::path other = folder.path / "other.db";
-    {
-        SqlConnection sql(other.string(), SqlConnection::Access::ReadWrite);
-        sql.RunScript("PRAGMA journal_mode = WAL; CREATE TABLE notes (text); INSERT INTO notes VALUES ('theirs')");
-    }
-    WriteWholeFile(Wal(), *ReadWholeFile(other.string() + "-wal"));
-    const std::string strangers = *ReadWholeFile(Wal());
-    {
-        PreferenceStore store(file, presenter);
-        EXPECT_EQ(store.GetInt("money", -1), 12345);
-        EXPECT_EQ(store.GetInt("clear_stage0", -1), 37);
-        store.SetInt("money", 12346);
-        store.Save();
-    }
-    EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveDamaged));
-    EXPECT_EQ(ReadWholeFile(Wal() + ".damaged-1"), strangers);
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
-    const PreferenceStore next(file, presenter);
-    EXPECT_EQ(next.GetInt("money"), 12346);
-    EXPECT_EQ(next.GetInt("clear_stage0"), 37);
-    EXPECT_THAT(notices.shown, testing::SizeIs(1));
 }
 
 // A later version that adds a table finds it missing from every file, with or without a log that a killed process left.

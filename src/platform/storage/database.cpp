@@ -89,11 +89,6 @@ std::set<std::string> TablesOf(SqlConnection& sql) {
     return names;
 }
 
-// The log beside the file belongs to another database.
-struct ForeignLog : SqlError {
-    ForeignLog() : SqlError(SQLITE_CORRUPT, "its log hides its tables") {}
-};
-
 std::string UnusedName(const std::filesystem::path& file) {
     std::error_code error;
     for (int number = 1;; ++number) {
@@ -118,14 +113,17 @@ Database::Database(std::filesystem::path file, const char* schema, PresenterSlot
 void Database::Open() {
     try {
         Retrying(_file, [this] { OpenFile(); });
-    } catch (const ForeignLog&) {
-        _sql.reset();
-        if (!SetAsideLog()) throw;
-        // With no log left beside it, the file alone is read, and set aside in its turn if it is damaged.
-        Open();
     } catch (const SqlError& error) {
         _sql.reset();
-        if (!error.IsDamage() || !SetAside()) throw;
+        if (!error.IsDamage()) throw;
+        // A log that spoils a file which is whole without it is another database's, or damaged itself: it goes, and the
+        // file, which holds every save, stays. With no log left beside it, the file is read again, and set aside in
+        // its turn if it is damaged.
+        if (IsWholeWithoutItsLog()) {
+            if (!SetAsideLog()) throw;
+            return Open();
+        }
+        if (!SetAside()) throw;
         OpenFile();
     }
 }
@@ -150,13 +148,26 @@ void Database::MakeTables() {
     const auto tables = TablesOf(*_sql);
     _sql->Transact([&] {
         _sql->RunScript(_schema);
-        if (TablesOf(*_sql) != tables && IsAnyHiddenByTheLog(tables)) throw ForeignLog();
+        if (TablesOf(*_sql) != tables && IsAnyHiddenByTheLog(tables))
+            throw SqlError(SQLITE_CORRUPT, "its log hides its tables");
     });
 }
 
 bool Database::IsAnyHiddenByTheLog(const std::set<std::string>& tables) const {
     SqlConnection alone(_file.string(), SqlConnection::Access::Frozen);
     return !std::ranges::includes(tables, TablesOf(alone));
+}
+
+bool Database::IsWholeWithoutItsLog() const {
+    std::error_code error;
+    if (std::filesystem::file_size(Log(), error) == 0 || error) return false;
+    try {
+        SqlConnection alone(_file.string(), SqlConnection::Access::Frozen);
+        CheckIntegrity(alone);
+        return !TablesOf(alone).empty();
+    } catch (const SqlError&) {
+        return false;
+    }
 }
 
 void Database::OpenCopyInMemory() {
@@ -173,25 +184,36 @@ void Database::OpenCopyInMemory() {
 
 void Database::CopyFileInto(SqlConnection& memory) const {
     if (IsNoRegularFile(_file)) throw SqlError(SQLITE_CANTOPEN, "it is no regular file");
-    const std::string log = Log();
     std::error_code error;
-    // A log that is no regular file has no size, and is left unread: every save was merged into the file.
-    if (std::filesystem::file_size(log, error) == 0 || error) {
-        SqlConnection frozen(_file.string(), SqlConnection::Access::Frozen);
-        CheckIntegrity(frozen);
-        return memory.CopyFrom(frozen);
-    }
+    // A log that is no regular file has no size, and is left unread: every save was merged into the file. So is one
+    // that spoils a file which is whole without it.
+    if (std::filesystem::file_size(Log(), error) != 0 && !error && CopyWithLogInto(memory)) return;
+    SqlConnection frozen(_file.string(), SqlConnection::Access::Frozen);
+    CheckIntegrity(frozen);
+    memory.CopyFrom(frozen);
+}
+
+// False where the log damages the file or hides its tables, and the file is whole without it.
+bool Database::CopyWithLogInto(SqlConnection& memory) const {
     // Only a connection that may write reads a log, and an earlier run may have left one unmerged.
     const ScratchFolder scratch;
     if (scratch.path.empty()) throw SqlError(SQLITE_IOERR, "no folder could be made to read its copies in");
     const std::filesystem::path copy = scratch.path / _file.filename();
     constexpr auto kOverwrite = std::filesystem::copy_options::overwrite_existing;
+    std::error_code error;
     std::filesystem::copy_file(_file, copy, kOverwrite, error);
-    if (!error) std::filesystem::copy_file(log, copy.string() + "-wal", kOverwrite, error);
+    if (!error) std::filesystem::copy_file(Log(), copy.string() + "-wal", kOverwrite, error);
     if (error) throw SqlError(SQLITE_IOERR, "its files could not be copied");
-    SqlConnection readable(copy.string(), SqlConnection::Access::ReadWrite);
-    CheckIntegrity(readable);
-    memory.CopyFrom(readable);
+    try {
+        SqlConnection readable(copy.string(), SqlConnection::Access::ReadWrite);
+        CheckIntegrity(readable);
+        if (IsAnyHiddenByTheLog(TablesOf(readable))) throw SqlError(SQLITE_CORRUPT, "its log hides its tables");
+        memory.CopyFrom(readable);
+        return true;
+    } catch (const SqlError& fault) {
+        if (!fault.IsDamage() || !IsWholeWithoutItsLog()) throw;
+        return false;
+    }
 }
 
 bool Database::SetAside() {
@@ -210,7 +232,7 @@ bool Database::SetAsideLog() {
     std::error_code error;
     std::filesystem::rename(Log(), aside, error);
     if (error) return false;
-    LogError("{} is the log of another database; it is kept as {}, and {} is read without it", Log(), aside,
+    LogError("{} is the log of another database, or damaged; it is kept as {}, and {} is read without it", Log(), aside,
              _file.string());
     _presenter.Notify(Notice::SaveDamaged);
     return true;

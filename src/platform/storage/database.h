@@ -35,8 +35,10 @@ private:
     void OpenFile();
     void MakeTables();
     bool IsAnyHiddenByTheLog(const std::set<std::string>& tables) const;
+    bool IsWholeWithoutItsLog() const;
     void OpenCopyInMemory();
     void CopyFileInto(SqlConnection& memory) const;
+    bool CopyWithLogInto(SqlConnection& memory) const;
     bool SetAside();
     bool SetAsideLog();
     std::string Log() const { return _file.string() + "-wal"; }
