@@ -217,7 +217,7 @@ TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
         {"BG_IMG_URL_COL.png", NoiseWebp(720, 1280, true), false, "", {720, 1280}, {720, 1280}, {575, 1022}},
         {"0.png", DrawingInWebp(32, 64), false, "does not decode"},
         {"BG_IMG_URL_COL.png", InflatingPng(4096, 4096, 1 << 20, false, true), false, "is interlaced, and too large"},
-        {"BG_IMG_URL_COL.png", Webp(WebpKind::Lossless, 4096, 4096), true, "is lossless, and too large"},
+        {"BG_IMG_URL_COL.png", Webp(WebpKind::Lossless, 4096, 4096), true, "is too large to be held whole"},
     };
     std::vector<std::string> warnings;
     ObserveLog([&](LogLevel level, std::string_view line) {

@@ -1,6 +1,10 @@
 // One libFuzzer target for each reader of outside input; FUZZ_READER names the function.
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <string>
 
 #include "app/settings.h"
 #include "engine/assets/bitmap.h"
@@ -56,6 +60,13 @@ void picture(std::string_view input) {
     const Bitmap small = DecodePicture(input, shrunk).bitmap;
     if (!small.IsEmpty() && small.size != shrunk && small.size != glm::ivec2(claimed->width, claimed->height))
         std::abort();
+    // As the worker decodes a file: the same picture, its PNG fed a piece at a time.
+    static const int file = memfd_create("picture", 0);
+    if (ftruncate(file, 0) != 0 || pwrite(file, input.data(), input.size(), 0) != static_cast<ssize_t>(input.size()))
+        std::abort();
+    const auto judge = [shrunk](std::string_view, std::uint64_t) { return PictureJudgement{shrunk, {}}; };
+    const Bitmap fromFile = DecodePictureFile("/proc/self/fd/" + std::to_string(file), judge).bitmap;
+    if (fromFile.size != small.size || fromFile.texels != small.texels) std::abort();
 }
 
 }  // namespace qv::fuzz

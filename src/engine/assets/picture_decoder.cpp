@@ -19,8 +19,12 @@ namespace qv {
 namespace {
 
 constexpr char kUndecodable[] = "does not decode";
-// An interlaced PNG that is shrunk, and a lossless WebP, are held whole as they decode: no more than 32 MB of texels.
+// An interlaced PNG that is shrunk is held whole as it decodes: no more than 32 MB of texels.
 constexpr std::uint64_t kMostTexelsHeldWhole = std::uint64_t{8} << 20;
+// A WebP is decoded from all its bytes at once, and a lossless one, which may refer back anywhere in itself, is held
+// whole by its library too: no more than this for both.
+constexpr std::uint64_t kMostWebpBytesHeldWhole = std::uint64_t{48} << 20;
+constexpr char kTooLargeToHold[] = "is too large to be held whole as it is decoded";
 
 glm::ivec2 SizeOf(PictureSize size) {
     return {static_cast<int>(size.width), static_cast<int>(size.height)};
@@ -133,16 +137,26 @@ private:
 };
 
 // Straight into the picture's texels, at the size asked: the library shrinks as it decodes.
-DecodedPicture DecodeWebp(std::string_view bytes, PictureSize claimed, std::optional<glm::ivec2> shrunk) {
+bool IsTooLargeToHold(const WebPBitstreamFeatures& features, PictureSize claimed, std::uint64_t bytes) {
     constexpr int kLossless = 2;
+    const std::uint64_t texelBytes = features.format == kLossless ? claimed.Texels() * sizeof(Texel) : 0;
+    return bytes + texelBytes > kMostWebpBytesHeldWhole;
+}
+
+// Judged by its head before its bytes are read whole.
+bool IsTooLargeToHold(std::string_view head, PictureSize claimed, std::uint64_t bytes) {
+    WebPBitstreamFeatures features;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(head.data());
+    return WebPGetFeatures(data, head.size(), &features) == VP8_STATUS_OK && IsTooLargeToHold(features, claimed, bytes);
+}
+
+DecodedPicture DecodeWebp(std::string_view bytes, PictureSize claimed, std::optional<glm::ivec2> shrunk) {
     WebPDecoderConfig config;
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     if (!WebPInitDecoderConfig(&config) || WebPGetFeatures(data, bytes.size(), &config.input) != VP8_STATUS_OK ||
         SizeOf(claimed) != glm::ivec2(config.input.width, config.input.height))
         return {{}, kUndecodable};
-    // A lossless picture may refer back anywhere in itself, so its library holds it whole.
-    if (config.input.format == kLossless && claimed.Texels() > kMostTexelsHeldWhole)
-        return {{}, "is lossless, and too large to be held whole as it is decoded"};
+    if (IsTooLargeToHold(config.input, claimed, bytes.size())) return {{}, kTooLargeToHold};
     Bitmap bitmap(shrunk.value_or(SizeOf(claimed)));
     config.options.use_scaling = shrunk ? 1 : 0;
     config.options.scaled_width = bitmap.size.x;
@@ -199,7 +213,7 @@ private:
     std::string _whole;
 };
 
-DecodedPicture Decode(std::string_view head, const Pieces& rest, std::optional<glm::ivec2> shrunk,
+DecodedPicture Decode(std::string_view head, std::uint64_t bytes, const Pieces& rest, std::optional<glm::ivec2> shrunk,
                       const std::stop_token& stop, const std::function<std::optional<std::string_view>()>& whole) {
     const auto claimed = ClaimedSize(head);
     if (!claimed || !claimed->FitsWithin(kLargestPicture) || claimed->Texels() == 0 || stop.stop_requested())
@@ -210,15 +224,16 @@ DecodedPicture Decode(std::string_view head, const Pieces& rest, std::optional<g
         const Pieces pieces = [&] { return std::exchange(isHeadGiven, true) ? rest() : head; };
         return PngReader(pieces, *claimed, shrunk).Decode(stop);
     }
-    const auto bytes = whole();
-    return bytes ? DecodeWebp(*bytes, *claimed, shrunk) : DecodedPicture{{}, kUndecodable};
+    if (IsTooLargeToHold(head, *claimed, bytes)) return {{}, kTooLargeToHold};
+    const auto all = whole();
+    return all ? DecodeWebp(*all, *claimed, shrunk) : DecodedPicture{{}, kUndecodable};
 }
 
 }  // namespace
 
 DecodedPicture DecodePicture(std::string_view bytes, std::optional<glm::ivec2> shrunk, const std::stop_token& stop) {
     const auto none = [] { return std::string_view(); };
-    return Decode(bytes, none, shrunk, stop, [bytes] { return std::optional(bytes); });
+    return Decode(bytes, bytes.size(), none, shrunk, stop, [bytes] { return std::optional(bytes); });
 }
 
 DecodedPicture DecodePictureFile(const std::filesystem::path& file, const PictureJudge& judge,
@@ -234,7 +249,8 @@ DecodedPicture DecodePictureFile(const std::filesystem::path& file, const Pictur
     PictureJudgement judgement = judge(head, picture.Size());
     if (!judgement.why.empty()) return {{}, std::move(judgement.why)};
     return Decode(
-        head, [&picture] { return picture.Next(); }, judgement.shrunk, stop, [&] { return picture.Whole(head); });
+        head, picture.Size(), [&picture] { return picture.Next(); }, judgement.shrunk, stop,
+        [&] { return picture.Whole(head); });
 }
 
 }  // namespace qv

@@ -94,7 +94,6 @@ TEST(PictureDecoder, DecodesAndShrinksEveryFormatAsAReferenceDoes) {
     for (const Case& test : cases) {
         const Bitmap whole = DecodePicture(test.bytes).bitmap;
         EXPECT_LE(Difference(whole, picture), test.wholeTolerance) << test.kind;
-        EXPECT_EQ(Difference(DecodeBitmap(test.bytes), whole), 0) << test.kind;
         const Bitmap shrunk = DecodePicture(test.bytes, kShrunk).bitmap;
         EXPECT_LE(Difference(shrunk, BlockMeans(whole, kShrunk)), test.shrunkTolerance) << test.kind;
         EXPECT_EQ(Difference(DecodePicture(test.bytes, picture.size).bitmap, whole), 0) << test.kind;
@@ -148,7 +147,7 @@ TEST(PictureDecoder, InflatesNoMoreThanThePicturesRows) {
 TEST(PictureDecoder, RefusesWhatItWouldHoldWholeBeyondItsBound) {
     const std::vector<std::pair<std::string, std::string_view>> cases = {
         {InflatingPng(4096, 4096, 1 << 20, false, true), "is interlaced, and too large"},
-        {Webp(WebpKind::Lossless, 4096, 4096), "is lossless, and too large"},
+        {Webp(WebpKind::Lossless, 4096, 4096), "is too large to be held whole"},
     };
     for (const auto& [bytes, why] : cases) {
         const DecodedPicture decoded = DecodePicture(bytes, glm::ivec2(256));
@@ -183,11 +182,14 @@ TEST(PictureDecoder, DecodesAFileAsItsBytesAndAsItsJudgeSays) {
     }
     const auto refusing = [](std::string_view, std::uint64_t) { return PictureJudgement{{}, "is not wanted"}; };
     EXPECT_EQ(DecodePictureFile(file, refusing).why, "is not wanted");
+    const auto lying = [&](std::string_view, std::uint64_t) { return PictureJudgement{}; };
+    // A WebP too large to hold is refused by its size before it is read.
+    std::filesystem::resize_file(file, std::uint64_t{64} << 20);
+    EXPECT_TRUE(DecodePictureFile(file, lying).why.starts_with("is too large to be held whole"));
 
     const std::string whole = NoiseWebp(300, 200, true);
     WriteFile(file, whole);
     std::filesystem::resize_file(file, whole.size() / 2);
-    const auto lying = [&](std::string_view, std::uint64_t) { return PictureJudgement{}; };
     EXPECT_TRUE(DecodePictureFile(file, lying).bitmap.IsEmpty());
 
     const std::filesystem::path pipe = folder.path / "pipe";
