@@ -193,7 +193,8 @@ TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
     const std::vector<Case> cases = {
         {"0.png", png(176, 176), false, "", {720, 1280}, {176, 176}, {176, 176}},
         {"0.png", png(512, 512), false, "", {720, 1280}, {176, 176}, {176, 176}},
-        {"0.png", png(512, 512), true, "", {1440, 2560}, {176, 176}, {352, 352}},
+        // On a screen larger than 1080 across, the screen's pictures would no longer fit the renderer's atlas together.
+        {"0.png", png(512, 512), true, "", {1440, 2560}, {176, 176}, {264, 264}},
         {"0.png", png(512, 256), false, "", {1080, 2340}, {176, 88}, {264, 132}},
         {"0.png", png(4096, 4096), true, "", {720, 1280}, {176, 176}, {176, 176}},
         {"GOTIT_IMG_URL.png", png(100, 177), false, "", {720, 1280}, {99.4f, 176}, {99, 176}},

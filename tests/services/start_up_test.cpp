@@ -4,7 +4,9 @@
 #include "services/games/gpgs_manager.h"
 #include "services/publisher_server.h"
 #include "services/sdk/reward.h"
+#include "support/allocations.h"
 #include "support/game_test.h"
+#include "support/gradient_pictures.h"
 
 namespace qv {
 namespace {
@@ -70,6 +72,31 @@ TEST_F(StartUp, AGoodListLeadsToTheMoreGamesScreenFromTheSecondStartOn) {
     EXPECT_THAT(Game().Host.links.opened, testing::ElementsAre(testing::StartsWith("https://store.invalid/a.tavrin.")));
     Do("tap StartBtn");
     WaitForScene("Intro");
+}
+
+// Fitted to the screen, the more-games screen's large pictures still fit the renderer's atlas together, so that a
+// frame of it makes none of them again.
+TEST_F(StartUp, TheMoreGamesScreenKeepsItsPicturesOnEveryScreen) {
+    PublisherServer publisher;
+    publisher.list = ListOf(publisher.base, 12);
+    publisher.pictures["BG_IMG_URL_COL.png"] = pictures::PngOf(pictures::Gradients({1440, 2560}), 8);
+    const std::string icon = pictures::PngOf(pictures::Gradients({1024, 1024}), 8);
+    for (const char* name : {"GOTIT_IMG_URL", "ICONBACK_IMG_URL", "MORE_IMG_URL", "START_IMG_URL", "X_IMG_URL"})
+        publisher.pictures[std::string(name) + ".png"] = icon;
+    for (int game = 0; game < 12; ++game) publisher.pictures[std::to_string(game) + ".png"] = icon;
+    options.settings.addresses.promotionList = publisher.base + "/list";
+    for (const glm::ivec2 screen : {glm::ivec2(720, 1280), {1440, 2560}, {2160, 3840}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        options.settings.screen = {screen.x, screen.y};
+        options.dataFolder /= "another device";
+        Restart().Wait(2.5f);
+        Restart();
+        WaitForScene("MoreGame");
+        Game().Draw();
+        const std::size_t before = AllocationCount();
+        Game().Draw();
+        EXPECT_EQ(AllocationCount() - before, 0u);
+    }
 }
 
 TEST_F(StartUp, WithoutADeveloperPageMoreGamesComesToLifeWithTheList) {

@@ -30,10 +30,13 @@ constexpr std::array<Vec2, 6> kDecorationPlaces = {CanvasScaler::kDefaultResolut
                                                    UIMoregames::kGameSize,           UIMoregames::kWideButtonSize,
                                                    UIMoregames::kWideButtonSize,     UIMoregames::kCloseButtonSize};
 
-// Screen pixels to a canvas unit on this screen; one where there is no screen yet.
+// Texels to a canvas unit that the pictures are fitted with: the screen's pixels to the unit, one where there is no
+// screen yet. The more-games screen's pictures must fit the renderer's atlas together, which they do up to a screen of
+// 1080 pixels across; on a larger one they are drawn enlarged, smoothly, rather than made again at every frame.
 float ScreenScale() {
+    constexpr float kFinestScale = 1.5f;
     const float scale = CanvasScaler::ScaleFactorFor(CanvasScaler::kDefaultResolution);
-    return scale > 0 ? scale : 1;
+    return scale > 0 ? std::min(scale, kFinestScale) : 1;
 }
 
 // Why a file that begins with `head` and has `bytes` in all, or so far, is no picture to keep; nothing when it may be.
