@@ -31,6 +31,8 @@ Bitmap OutlineOf(const Bitmap& bitmap, int width) {
 }
 
 Texel Shade(Texel texel, Look::Kind kind) {
+    // An opaque texel of the plain look is premultiplied already: the most common case, and a large picture's whole.
+    if (kind == Look::Kind::Plain && texel.a == 255) return texel;
     // Of the way to white, what a lifted texel of full brightness goes; a darker one goes less, so the rim stays dark.
     constexpr int kLiftPercent = 70;
     glm::ivec3 rgb(texel);
@@ -52,7 +54,9 @@ Bitmap InGutter(const Bitmap& bitmap, Look look) {
     for (int row = 0; row < padded.size.y; ++row) {
         const int y = source(bitmap.size.y - 1 + kGutter - row, bitmap.size.y);
         for (int column = 0; column < padded.size.x; ++column) {
-            const int x = source(column - kGutter, bitmap.size.x);
+            // Inside the picture every edge reads the texel itself.
+            const bool isInside = column >= kGutter && column < bitmap.size.x + kGutter;
+            const int x = isInside ? column - kGutter : source(column - kGutter, bitmap.size.x);
             if (bitmap.Contains(x, y)) padded.At(column, row) = Shade(bitmap.At(x, y), look.kind);
         }
     }
