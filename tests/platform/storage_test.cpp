@@ -505,6 +505,25 @@ TEST_F(Storage, AForeignLogIsSetAsideAndThePlayersFileIsKept) {
     }
 }
 
+// A fault that the file has by itself, beside a log of its own that a killed process left, is no fault of the log's:
+// the two are set aside together.
+TEST_F(Storage, AFileDamagedByItselfGoesAsideWithItsOwnLog) {
+    const auto writeAndDie = [this] {
+        SqlConnection sql(file.string(), SqlConnection::Access::ReadWrite);
+        sql.RunScript(
+            "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+            "CREATE TABLE preferences (key TEXT PRIMARY KEY) WITHOUT ROWID; PRAGMA wal_checkpoint(TRUNCATE);"
+            "INSERT INTO preferences VALUES ('money')");
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(writeAndDie(), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_GT(std::filesystem::file_size(Wal()), 0u);
+    EXPECT_EQ(PreferenceStore(file, presenter).GetInt("money", -1), -1);
+    EXPECT_THAT(notices.shown, testing::ElementsAre(Notice::SaveDamaged));
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1-wal"));
+    EXPECT_FALSE(std::filesystem::exists(Wal() + ".damaged-1"));
+}
+
 // A later version that adds a table finds it missing from every file, with or without a log that a killed process left.
 TEST_F(Storage, ATableAddedLaterIsMadeAndTheFileKept) {
     constexpr char kWithATableMore[] = R"(

@@ -148,7 +148,7 @@ void Database::MakeTables() {
     const auto tables = TablesOf(*_sql);
     _sql->Transact([&] {
         _sql->RunScript(_schema);
-        if (TablesOf(*_sql) != tables && IsAnyHiddenByTheLog(tables))
+        if (TablesOf(*_sql) != tables && IsWholeWithoutItsLog() && IsAnyHiddenByTheLog(tables))
             throw SqlError(SQLITE_CORRUPT, "its log hides its tables");
     });
 }
@@ -158,13 +158,20 @@ bool Database::IsAnyHiddenByTheLog(const std::set<std::string>& tables) const {
     return !std::ranges::includes(tables, TablesOf(alone));
 }
 
+// The file alone holds the store: it is whole, has tables, and opens as the store with no fault of its own, so that a
+// fault that it shares with its log keeps the two together. Tried on a copy, since opening may make a table.
 bool Database::IsWholeWithoutItsLog() const {
     std::error_code error;
     if (std::filesystem::file_size(Log(), error) == 0 || error) return false;
     try {
-        SqlConnection alone(_file.string(), SqlConnection::Access::Frozen);
+        const ScratchFolder scratch;
+        const std::filesystem::path copy = scratch.path / _file.filename();
+        if (scratch.path.empty() || !std::filesystem::copy_file(_file, copy, error) || error) return false;
+        SqlConnection alone(copy.string(), SqlConnection::Access::ReadWrite);
         CheckIntegrity(alone);
-        return !TablesOf(alone).empty();
+        if (TablesOf(alone).empty()) return false;
+        alone.RunScript(_schema);
+        return true;
     } catch (const SqlError&) {
         return false;
     }
@@ -207,7 +214,8 @@ bool Database::CopyWithLogInto(SqlConnection& memory) const {
     try {
         SqlConnection readable(copy.string(), SqlConnection::Access::ReadWrite);
         CheckIntegrity(readable);
-        if (IsAnyHiddenByTheLog(TablesOf(readable))) throw SqlError(SQLITE_CORRUPT, "its log hides its tables");
+        if (IsWholeWithoutItsLog() && IsAnyHiddenByTheLog(TablesOf(readable)))
+            throw SqlError(SQLITE_CORRUPT, "its log hides its tables");
         memory.CopyFrom(readable);
         return true;
     } catch (const SqlError& fault) {
