@@ -167,12 +167,33 @@ TEST_F(Sdk, TheCacheTouchesNoFolderOfThePlayers) {
     EXPECT_FALSE(std::filesystem::exists(Cache() / "0.png"));
 }
 
+// The first damaged picture stops the check, and the pictures after it are left as they are; a file of no bytes
+// passes, and is kept.
 TEST_F(Sdk, ADamagedCachedImageIsFetchedAgainAtTheNextStart) {
     Launch();
     MakeCache();
     WriteWholeFile(Cache() / "4.png", "rubbish");
+    WriteWholeFile(Cache() / "6.png", "rubbish too");
+    const std::string good = *ReadWholeFile(ProgramFolder() / "assets/Sprites/Ui/icon.png");
+    WriteWholeFile(Cache() / "5.png", good);
+    std::vector<std::string> warnings;
+    ObserveLog([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
     EXPECT_FALSE(Promotes(ListOf(base, 12)));
+    ObserveLog({});
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("4.png is no PNG or WebP image")));
+    EXPECT_FALSE(std::filesystem::exists(Cache() / "4.png"));
+    EXPECT_EQ(ReadWholeFile(Cache() / "5.png"), good);
+    EXPECT_EQ(ReadWholeFile(Cache() / "6.png"), "rubbish too");
+    EXPECT_FALSE(MoreManager::Instance().PictureOf(""));
+
+    WriteWholeFile(Cache() / "6.png", good);
+    WriteWholeFile(Cache() / "7.png", "");
+    WriteWholeFile(Cache() / "MORE_IMG_URL.png", "");
     EXPECT_TRUE(Promotes(ListOf(base, 12)));
+    EXPECT_EQ(ReadWholeFile(Cache() / "7.png"), "");
+    EXPECT_EQ(ReadWholeFile(Cache() / "MORE_IMG_URL.png"), "");
 }
 
 // A picture larger than its place is fitted into it with no more texels than the place takes on the screen; one that

@@ -158,6 +158,15 @@ TEST(PictureDecoder, RefusesWhatItWouldHoldWholeBeyondItsBound) {
               glm::ivec2(256));
 }
 
+// What this process has read from files so far.
+std::uint64_t BytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    std::uint64_t bytes = 0;
+    while (io >> field >> bytes && field != "rchar:") continue;
+    return bytes;
+}
+
 void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
@@ -185,7 +194,9 @@ TEST(PictureDecoder, DecodesAFileAsItsBytesAndAsItsJudgeSays) {
     const auto lying = [&](std::string_view, std::uint64_t) { return PictureJudgement{}; };
     // A WebP too large to hold is refused by its size before it is read.
     std::filesystem::resize_file(file, std::uint64_t{64} << 20);
+    const std::uint64_t before = BytesRead();
     EXPECT_TRUE(DecodePictureFile(file, lying).why.starts_with("is too large to be held whole"));
+    EXPECT_LT(BytesRead() - before, std::uint64_t{1} << 20);
 
     const std::string whole = NoiseWebp(300, 200, true);
     WriteFile(file, whole);
