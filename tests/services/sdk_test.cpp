@@ -55,6 +55,15 @@ struct Sdk : testing::Test, PublisherServer {
         WriteWholeFile(Cache(device) / ".made-by-quarn-vexmere", "");
     }
 
+    // What the game says above information, from now until the test ends.
+    std::vector<std::string>& Listen() {
+        ObserveLog([this](LogLevel level, std::string_view line) {
+            if (level != LogLevel::Info) said.emplace_back(line);
+        });
+        return said;
+    }
+    ~Sdk() override { ObserveLog({}); }
+
     bool Promotes(const std::string& document) {
         list = document;
         Launch();
@@ -64,6 +73,7 @@ struct Sdk : testing::Test, PublisherServer {
     }
 
     TemporaryFolder folder;
+    std::vector<std::string> said;
     Settings settings;
     std::optional<SimulatedHost> host;
     std::optional<Engine> engine;
@@ -112,29 +122,21 @@ TEST_F(Sdk, AListThatIsNotTakenSaysWhyInTheLog) {
         {base + "/list", withoutClose, "X_IMG_URL"},
         {base + "/list", ListOf(base, 12, R"(,[[[[[[[[[[[[[[["]]]"]]]]]]]]]]]]]]])"), "nests deeper than 16"},
     };
-    std::vector<std::string> logged;
-    ObserveLog([&](LogLevel level, std::string_view line) {
-        if (level != LogLevel::Info) logged.emplace_back(line);
-    });
+    std::vector<std::string>& logged = Listen();
     for (const Case& test : cases) {
         logged.clear();
         settings.addresses.promotionList = test.address;
         EXPECT_FALSE(Promotes(test.document)) << test.why;
         EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr(test.why)));
     }
-    ObserveLog({});
     EXPECT_TRUE(Promotes(ListOf(base, 12, R"(,[[[[[[[[[[[[[["]]]"]]]]]]]]]]]]]])")));
 }
 
 TEST_F(Sdk, APictureThatCannotBeKeptSaysSo) {
     MakeCache();
     for (int game = 0; game < 12; ++game) std::filesystem::create_directory(Cache() / fmt::format("{}.png", game));
-    std::vector<std::string> logged;
-    ObserveLog([&](LogLevel level, std::string_view line) {
-        if (level != LogLevel::Info) logged.emplace_back(line);
-    });
+    std::vector<std::string>& logged = Listen();
     EXPECT_FALSE(Promotes(ListOf(base, 12)));
-    ObserveLog({});
     EXPECT_EQ(logged.size(), 12u);
     EXPECT_THAT(logged, testing::Each(testing::HasSubstr("cannot keep")));
 }
@@ -156,12 +158,8 @@ TEST_F(Sdk, TheCacheTouchesNoFolderOfThePlayers) {
     std::filesystem::remove_all(Cache());
     std::filesystem::create_directories(Cache());
     WriteWholeFile(Cache() / "notes.txt", "mine");
-    std::vector<std::string> logged;
-    ObserveLog([&](LogLevel level, std::string_view line) {
-        if (level != LogLevel::Info) logged.emplace_back(line);
-    });
+    std::vector<std::string>& logged = Listen();
     EXPECT_FALSE(Promotes(ListOf(base, 12)));
-    ObserveLog({});
     EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("not one that the game made")));
     EXPECT_EQ(ReadWholeFile(Cache() / "notes.txt"), "mine");
     EXPECT_FALSE(std::filesystem::exists(Cache() / "0.png"));
@@ -176,12 +174,8 @@ TEST_F(Sdk, ADamagedCachedImageIsFetchedAgainAtTheNextStart) {
     WriteWholeFile(Cache() / "6.png", "rubbish too");
     const std::string good = *ReadWholeFile(ProgramFolder() / "assets/Sprites/Ui/icon.png");
     WriteWholeFile(Cache() / "5.png", good);
-    std::vector<std::string> warnings;
-    ObserveLog([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Warning) warnings.emplace_back(line);
-    });
+    std::vector<std::string>& warnings = Listen();
     EXPECT_FALSE(Promotes(ListOf(base, 12)));
-    ObserveLog({});
     EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("4.png is no PNG or WebP image")));
     EXPECT_FALSE(std::filesystem::exists(Cache() / "4.png"));
     EXPECT_EQ(ReadWholeFile(Cache() / "5.png"), good);
@@ -241,10 +235,7 @@ TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
         {"BG_IMG_URL_COL.png", InflatingPng(4096, 4096, 1 << 20, false, true), false, "is interlaced, and too large"},
         {"BG_IMG_URL_COL.png", Webp(WebpKind::Lossless, 4096, 4096), true, "is too large to be held whole"},
     };
-    std::vector<std::string> warnings;
-    ObserveLog([&](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Warning) warnings.emplace_back(line);
-    });
+    std::vector<std::string>& warnings = Listen();
     int device = 0;
     for (const Case& test : cases) {
         pictures = {{test.file, test.bytes}};
@@ -273,7 +264,6 @@ TEST_F(Sdk, APictureIsShownFittedToItsPlaceAndRefusedOnlyWhenItLies) {
         EXPECT_NEAR(picture->PixelSize().x, test.shown.x, 0.5f) << name;
         EXPECT_NEAR(picture->PixelSize().y, test.shown.y, 0.5f) << name;
     }
-    ObserveLog({});
 }
 
 // A list abandoned while a picture of it decodes takes nothing of it, and its check goes no further.
@@ -283,13 +273,9 @@ TEST_F(Sdk, AListAbandonedWhileItsPicturesDecodeTakesNone) {
     Launch();
     MoreManager::Instance().Init();
     while (!IsWorkerBusy()) Frame();
-    std::vector<std::string> logged;
-    ObserveLog([&](LogLevel level, std::string_view line) {
-        if (level != LogLevel::Info) logged.emplace_back(line);
-    });
+    std::vector<std::string>& logged = Listen();
     MoreManager::Instance().NativeMoreSet("AOS_PACKAGE|png|KR|own.game|file:///nowhere|1|0");
     AwaitReplies();
-    ObserveLog({});
     EXPECT_THAT(logged, testing::Each(testing::Not(testing::HasSubstr("promotion picture"))));
     EXPECT_FALSE(MoreManager::Instance().isDownloadDone());
     EXPECT_FALSE(MoreManager::Instance().PictureOf(Cache() / "BG_IMG_URL_COL.png"));
@@ -338,12 +324,8 @@ TEST_F(Sdk, TheCacheOfAListKeepsToItsBoundOnDisk) {
     // Sparse, so that it counts at its size and takes no room.
     WriteWholeFile(Cache() / "0.png", "");
     std::filesystem::resize_file(Cache() / "0.png", kBound - kTaken * picture);
-    std::vector<std::string> logged;
-    ObserveLog([&](LogLevel level, std::string_view line) {
-        if (level != LogLevel::Info) logged.emplace_back(line);
-    });
+    std::vector<std::string>& logged = Listen();
     EXPECT_FALSE(Promotes(ListOf(base, 12)));
-    ObserveLog({});
     EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("more than 512 MB")));
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Cache())) {
