@@ -3,16 +3,13 @@
 #include <png.h>
 #include <webp/decode.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <csetjmp>
 #include <cstring>
 #include <functional>
 #include <utility>
 
 #include "engine/assets/picture_shrinker.h"
+#include "platform/storage/files.h"
 #include "platform/storage/image_check.h"
 
 namespace qv {
@@ -136,7 +133,6 @@ private:
     std::optional<PictureShrinker> _shrinker;
 };
 
-// Straight into the picture's texels, at the size asked: the library shrinks as it decodes.
 bool IsTooLargeToHold(const WebPBitstreamFeatures& features, PictureSize claimed, std::uint64_t bytes) {
     constexpr int kLossless = 2;
     const std::uint64_t texelBytes = features.format == kLossless ? claimed.Texels() * sizeof(Texel) : 0;
@@ -150,6 +146,7 @@ bool IsTooLargeToHold(std::string_view head, PictureSize claimed, std::uint64_t 
     return WebPGetFeatures(data, head.size(), &features) == VP8_STATUS_OK && IsTooLargeToHold(features, claimed, bytes);
 }
 
+// Straight into the picture's texels, at the size asked: the library shrinks as it decodes.
 DecodedPicture DecodeWebp(std::string_view bytes, PictureSize claimed, std::optional<glm::ivec2> shrunk) {
     WebPDecoderConfig config;
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -171,47 +168,6 @@ DecodedPicture DecodeWebp(std::string_view bytes, PictureSize claimed, std::opti
     if (status != VP8_STATUS_OK) return {{}, kUndecodable};
     return {std::move(bitmap)};
 }
-
-// A file opened without waiting on what is no regular file, whose bytes are read in pieces, so that a large one is
-// never held whole where its format allows.
-class PictureFile {
-public:
-    explicit PictureFile(const std::filesystem::path& file)
-        : _handle(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
-        struct stat status {};
-        if (_handle >= 0 && fstat(_handle, &status) == 0 && S_ISREG(status.st_mode)) _size = status.st_size;
-    }
-    ~PictureFile() {
-        if (_handle >= 0) close(_handle);
-    }
-    PictureFile(const PictureFile&) = delete;
-    PictureFile& operator=(const PictureFile&) = delete;
-
-    bool IsOpen() const { return _size.has_value(); }
-    std::uint64_t Size() const { return _size.value_or(0); }
-    // Whatever a read gives, up to a piece; nothing at the end or on a fault.
-    std::string_view Next() {
-        constexpr std::size_t kPieceBytes = 64 << 10;
-        _piece.resize(kPieceBytes);
-        const ssize_t count = IsOpen() ? read(_handle, _piece.data(), _piece.size()) : -1;
-        _piece.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
-        return _piece;
-    }
-    // The whole file, after the head already read, as far as it is as long as it was found to be.
-    std::optional<std::string_view> Whole(std::string_view head) {
-        _whole.reserve(*_size);
-        _whole = head;
-        for (std::string_view piece = Next(); !piece.empty() && _whole.size() < *_size; piece = Next()) _whole += piece;
-        if (_whole.size() != *_size) return std::nullopt;
-        return _whole;
-    }
-
-private:
-    int _handle;
-    std::optional<std::uint64_t> _size;
-    std::string _piece;
-    std::string _whole;
-};
 
 DecodedPicture Decode(std::string_view head, std::uint64_t bytes, const Pieces& rest, std::optional<glm::ivec2> shrunk,
                       const std::stop_token& stop, const std::function<std::optional<std::string_view>()>& whole) {
@@ -238,19 +194,30 @@ DecodedPicture DecodePicture(std::string_view bytes, std::optional<glm::ivec2> s
 
 DecodedPicture DecodePictureFile(const std::filesystem::path& file, const PictureJudge& judge,
                                  const std::stop_token& stop) {
-    PictureFile picture(file);
-    if (!picture.IsOpen()) return {{}, "could not be read"};
+    FileReader reader(file);
+    if (!reader.IsOpen()) return {{}, "could not be read"};
+    // A PNG is read a piece at a time, so that a large one is never held whole.
+    constexpr std::size_t kPieceBytes = 64 << 10;
+    std::string piece;
+    const Pieces next = [&] {
+        piece.resize(kPieceBytes);
+        piece.resize(reader.Read(piece.data(), piece.size()));
+        return std::string_view(piece);
+    };
     std::string head;
     while (head.size() < kClaimBytes) {
-        const std::string_view piece = picture.Next();
-        if (piece.empty()) break;
-        head += piece;
+        const std::string_view part = next();
+        if (part.empty()) break;
+        head += part;
     }
-    PictureJudgement judgement = judge(head, picture.Size());
+    PictureJudgement judgement = judge(head, reader.Size());
     if (!judgement.why.empty()) return {{}, std::move(judgement.why)};
-    return Decode(
-        head, picture.Size(), [&picture] { return picture.Next(); }, judgement.shrunk, stop,
-        [&] { return picture.Whole(head); });
+    std::string whole;
+    return Decode(head, reader.Size(), next, judgement.shrunk, stop, [&]() -> std::optional<std::string_view> {
+        whole = head;
+        if (!reader.ReadRest(whole)) return std::nullopt;
+        return whole;
+    });
 }
 
 }  // namespace qv

@@ -11,19 +11,35 @@
 
 namespace qv {
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    // The type is checked on what was opened, so that nothing put in its place after a check can stall the read.
-    const int handle = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0) return std::nullopt;
+// The type is checked on what was opened, so that nothing put in its place after a check can stall the read.
+FileReader::FileReader(const std::filesystem::path& file)
+    : _handle(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
     struct stat status {};
-    std::optional<std::string> bytes;
-    if (fstat(handle, &status) == 0 && S_ISREG(status.st_mode)) bytes.emplace(status.st_size, '\0');
-    for (std::size_t done = 0; bytes && done < bytes->size();) {
-        const ssize_t count = read(handle, bytes->data() + done, bytes->size() - done);
-        if (count <= 0) bytes.reset();
-        done += count > 0 ? static_cast<std::size_t>(count) : 0;
-    }
-    close(handle);
+    if (_handle >= 0 && fstat(_handle, &status) == 0 && S_ISREG(status.st_mode)) _size = status.st_size;
+}
+
+FileReader::~FileReader() {
+    if (_handle >= 0) close(_handle);
+}
+
+std::size_t FileReader::Read(char* into, std::size_t count) {
+    const ssize_t done = IsOpen() ? read(_handle, into, count) : -1;
+    return done > 0 ? static_cast<std::size_t>(done) : 0;
+}
+
+bool FileReader::ReadRest(std::string& bytes) {
+    if (!IsOpen() || bytes.size() > *_size) return false;
+    std::size_t done = bytes.size();
+    bytes.resize(*_size);
+    for (std::size_t count = 1; done < bytes.size() && count > 0; done += count)
+        count = Read(bytes.data() + done, bytes.size() - done);
+    return done == bytes.size();
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    FileReader reader(file);
+    std::string bytes;
+    if (!reader.ReadRest(bytes)) return std::nullopt;
     return bytes;
 }
 

@@ -1,11 +1,34 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace qv {
+
+// A regular file opened to be read; what is no regular file, a pipe or a device, is never read nor waited on.
+class FileReader {
+public:
+    explicit FileReader(const std::filesystem::path& file);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    bool IsOpen() const { return _size.has_value(); }
+    // As it was when it was opened.
+    std::uint64_t Size() const { return _size.value_or(0); }
+    // Up to `count` bytes, as much as one read gives; none at the end or on a fault.
+    std::size_t Read(char* into, std::size_t count);
+    // Reads on after what `bytes` holds, the file's first bytes, until it holds the whole file; false where the file
+    // ends before its size or cannot be read.
+    bool ReadRest(std::string& bytes);
+
+private:
+    int _handle;
+    std::optional<std::uint64_t> _size;
+};
 
 // Nothing when the file is missing, unreadable or no regular file; a pipe or a device is never waited on.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
