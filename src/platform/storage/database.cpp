@@ -214,8 +214,7 @@ bool Database::CopyWithLogInto(SqlConnection& memory) const {
     try {
         SqlConnection readable(copy.string(), SqlConnection::Access::ReadWrite);
         CheckIntegrity(readable);
-        if (IsWholeWithoutItsLog() && IsAnyHiddenByTheLog(TablesOf(readable)))
-            throw SqlError(SQLITE_CORRUPT, "its log hides its tables");
+        if (IsWholeWithoutItsLog() && IsAnyHiddenByTheLog(TablesOf(readable))) return false;
         memory.CopyFrom(readable);
         return true;
     } catch (const SqlError& fault) {
